@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace traseu {
+
+// The 16-colour raster that every graphics operation draws into; what --png writes.
+// Pixel (x, y) holds a colour number 0..15 at pixels[y * width + x].
+struct Canvas {
+  int width = 640;
+  int height = 480;
+  std::vector<std::uint8_t> pixels;
+};
+
+// The one program-wide canvas.
+extern Canvas canvas;
+
+// Sets the canvas size in pixels (at least 1 by 1) and clears it to black. Allocates; called at
+// start-up, never on a drawing path.
+void ResizeCanvas(int width, int height);
+
+// Colour number of a pixel, or -1 outside the canvas.
+int CanvasPixel(int x, int y);
+
+// The standard 16-colour palette as 0xRRGGBB: 0 black, 1 blue, ... 7 light grey, 8 dark grey,
+// ... 15 white.
+std::uint32_t PaletteRgb(int colour);
+
+}  // namespace traseu

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace traseu {
+
+// Offsets of a sky position from the field centre: px = alpha0 - alpha hours (positive west),
+// py = delta0 - delta degrees (positive south), carried across the 0h/24h seam only when the
+// field of width w hours straddles it and the point lies more than 18 hours away.
+void FieldProject(double alpha, double alpha0, double delta, double delta0, double w, double& px,
+                  double& py);
+
+// True when |px| < w / 2 and |py| < h / 2, both bounds excluded.
+bool FieldContains(double px, double py, double w, double h);
+
+// Maps offsets (hours, degrees) of a field w hours by h degrees onto the field frame and stores
+// the pixel in the CurrentPoint: x = Round(GetMaxX / 2 + px * (GetMaxX - 2 margin) / w), and
+// y likewise with GetMaxY - 2 margin - 40 over h. The halves are real divisions.
+void FieldToScreen(double px, double py, double w, double h, int margin);
+
+}  // namespace traseu

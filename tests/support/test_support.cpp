@@ -1,0 +1,182 @@
+#include "support/test_support.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace traseu::test {
+
+RunResult RunCommand(const std::vector<std::string>& argv, const std::string& input,
+                     const std::string& workDir) {
+  RunResult result;
+  if (!workDir.empty()) std::filesystem::create_directories(workDir);
+  int inPipe[2], outPipe[2], errPipe[2];
+  if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) return result;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(inPipe[0], 0);
+    dup2(outPipe[1], 1);
+    dup2(errPipe[1], 2);
+    for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
+    if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(126);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  close(inPipe[0]);
+  close(outPipe[1]);
+  close(errPipe[1]);
+  size_t written = 0;
+  bool inOpen = true;
+  if (input.empty()) {
+    close(inPipe[1]);
+    inOpen = false;
+  } else {
+    fcntl(inPipe[1], F_SETFL, O_NONBLOCK);
+  }
+  bool outOpen = true, errOpen = true;
+  char buffer[65536];
+  while (outOpen || errOpen) {
+    pollfd fds[3];
+    int n = 0;
+    int outIndex = -1, errIndex = -1, inIndex = -1;
+    if (outOpen) { fds[n] = {outPipe[0], POLLIN, 0}; outIndex = n++; }
+    if (errOpen) { fds[n] = {errPipe[0], POLLIN, 0}; errIndex = n++; }
+    if (inOpen) { fds[n] = {inPipe[1], POLLOUT, 0}; inIndex = n++; }
+    if (poll(fds, n, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (inIndex >= 0 && (fds[inIndex].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      ssize_t w = write(inPipe[1], input.data() + written, input.size() - written);
+      if (w > 0) written += static_cast<size_t>(w);
+      if (w < 0 && errno != EAGAIN) written = input.size();
+      if (written >= input.size()) { close(inPipe[1]); inOpen = false; }
+    }
+    if (outIndex >= 0 && (fds[outIndex].revents & (POLLIN | POLLHUP | POLLERR))) {
+      ssize_t r = read(outPipe[0], buffer, sizeof buffer);
+      if (r > 0) result.out.append(buffer, static_cast<size_t>(r)); else { outOpen = false; }
+    }
+    if (errIndex >= 0 && (fds[errIndex].revents & (POLLIN | POLLHUP | POLLERR))) {
+      ssize_t r = read(errPipe[0], buffer, sizeof buffer);
+      if (r > 0) result.err.append(buffer, static_cast<size_t>(r)); else { errOpen = false; }
+    }
+  }
+  if (inOpen) close(inPipe[1]);
+  close(outPipe[0]);
+  close(errPipe[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
+  return result;
+}
+
+RunResult RunTraseu(const std::vector<std::string>& args, const std::string& input,
+                    const std::string& workDir, bool withWindow) {
+  std::vector<std::string> argv{TRASEU_BINARY};
+  if (!withWindow) argv.push_back("--no-window");
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunCommand(argv, input, workDir);
+}
+
+std::string MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "traseu-test-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  const char* made = mkdtemp(buffer.data());
+  return made ? std::string(made) : std::string();
+}
+
+std::string DataDir() { return std::string(TRASEU_SOURCE_DIR) + "/data"; }
+
+void WriteFile(const std::string& path, const std::string& contents) {
+  std::ofstream out(path, std::ios::binary);
+  out << contents;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Image ReadPng(const std::string& path) {
+  Image image;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    ADD_FAILURE() << "no PNG at " << path;
+    return image;
+  }
+  // Indices first, from the raw rows, when the file is palette-based.
+  png_structp read = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(read);
+  if (setjmp(png_jmpbuf(read))) {
+    png_destroy_read_struct(&read, &info, nullptr);
+    std::fclose(f);
+    ADD_FAILURE() << "unreadable PNG " << path;
+    return Image{};
+  }
+  png_init_io(read, f);
+  png_read_info(read, info);
+  int width = static_cast<int>(png_get_image_width(read, info));
+  int height = static_cast<int>(png_get_image_height(read, info));
+  int colourType = png_get_color_type(read, info);
+  int depth = png_get_bit_depth(read, info);
+  png_colorp palette = nullptr;
+  int paletteSize = 0;
+  if (colourType == PNG_COLOR_TYPE_PALETTE) {
+    png_get_PLTE(read, info, &palette, &paletteSize);
+    if (depth < 8) png_set_packing(read);
+  } else {
+    png_set_expand(read);
+    png_set_strip_16(read);
+    png_set_strip_alpha(read);
+    png_set_gray_to_rgb(read);
+  }
+  png_read_update_info(read, info);
+  size_t rowBytes = png_get_rowbytes(read, info);
+  std::vector<unsigned char> rows(rowBytes * static_cast<size_t>(height));
+  std::vector<png_bytep> pointers(static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) pointers[static_cast<size_t>(y)] = rows.data() + rowBytes * static_cast<size_t>(y);
+  png_read_image(read, pointers.data());
+  image.width = width;
+  image.height = height;
+  image.rgbPixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (colourType == PNG_COLOR_TYPE_PALETTE) image.index.resize(image.rgbPixels.size());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+      const unsigned char* row = pointers[static_cast<size_t>(y)];
+      if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        int i = row[x];
+        image.index[at] = i;
+        png_color c = i < paletteSize ? palette[i] : png_color{0, 0, 0};
+        image.rgbPixels[at] = (unsigned(c.red) << 16) | (unsigned(c.green) << 8) | c.blue;
+      } else {
+        const unsigned char* p = row + 3 * x;
+        image.rgbPixels[at] = (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2];
+      }
+    }
+  }
+  png_destroy_read_struct(&read, &info, nullptr);
+  std::fclose(f);
+  return image;
+}
+
+}  // namespace traseu::test

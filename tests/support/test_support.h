@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace traseu::test {
+
+// What a run of the traseu binary gave.
+struct RunResult {
+  int status = -1;  // exit status, or 128 + signal
+  std::string out;  // stdout
+  std::string err;  // stderr
+};
+
+// Runs the traseu binary with args (no window: --no-window is added unless withWindow), input on
+// its stdin, in workDir (created if missing; empty means the current directory).
+RunResult RunTraseu(const std::vector<std::string>& args, const std::string& input,
+                    const std::string& workDir = "", bool withWindow = false);
+
+// Runs any command (argv[0] searched on PATH) with input on stdin.
+RunResult RunCommand(const std::vector<std::string>& argv, const std::string& input,
+                     const std::string& workDir = "");
+
+// A fresh empty directory under the system's temporary directory.
+std::string MakeTempDir();
+
+// The project's committed data directory.
+std::string DataDir();
+
+void WriteFile(const std::string& path, const std::string& contents);
+std::string ReadFile(const std::string& path);
+
+// An image read back from a PNG: colour indices for an indexed PNG (palette kept in rgb),
+// and 0xRRGGBB in rgbPixels for every PNG.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<int> index;             // palette index per pixel, empty for non-palette PNGs
+  std::vector<unsigned> rgbPixels;    // 0xRRGGBB per pixel
+  unsigned Rgb(int x, int y) const { return rgbPixels[static_cast<size_t>(y) * width + x]; }
+  int Index(int x, int y) const { return index[static_cast<size_t>(y) * width + x]; }
+};
+
+// Reads a PNG; fails the current test (and returns an empty image) when it cannot.
+Image ReadPng(const std::string& path);
+
+}  // namespace traseu::test
