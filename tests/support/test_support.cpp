@@ -116,8 +116,6 @@ std::string ReadFile(const std::string& path) {
 
 Image ReadPng(const std::string& path) {
   Image image;
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
     ADD_FAILURE() << "no PNG at " << path;
