@@ -21,4 +21,11 @@ void SolarPosition(double julianDay, double& X, double& Y, double& Z);
 // The same computation with its intermediates.
 void SolarPositionDetail(double julianDay, SolarDetail& detail);
 
+// The Sun's right ascension in degrees, 0..360, from the sine and cosine of its apparent
+// longitude, the cosine of the obliquity and the cosine of its declination. The arctangent of
+// cos(eps) sin(lambda) / cos(lambda) is put into its quadrant by the signs of the sine side and
+// of that arctangent. On the axes the signs of sin(lambda) and cos(lambda) decide, without a
+// division: cos(lambda) = 0 gives 90 or 270, sin(lambda) = 0 gives 0 or 180.
+double SolarRightAscension(double sinLambda, double cosLambda, double cosEpsilon, double cosDelta);
+
 }  // namespace traseu

@@ -1,0 +1,84 @@
+#include "display/graphics.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "display/canvas.h"
+#include "display/flood_fill.h"
+#include "display/graphics_state.h"
+#include "display/raster_line.h"
+#include "display/record.h"
+
+namespace traseu {
+
+GraphicsState graphicsState;
+
+void InitGraph(int& driver, int& mode, const char* path) {
+  (void)driver;
+  (void)path;
+  mode = 0;
+  const std::size_t size =
+      static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height);
+  if (canvas.pixels.size() != size) ResizeCanvas(canvas.width, canvas.height);
+  canvas.pixels.assign(canvas.pixels.size(), 0);
+  ReserveRecord(canvas.width, canvas.height);
+  ReserveFloodFill(canvas.width, canvas.height);
+  ClearRecord();
+  graphicsState = GraphicsState{};
+  graphicsState.open = true;
+}
+
+void CloseGraph() { graphicsState.open = false; }
+
+int GetMaxX() { return canvas.width - 1; }
+int GetMaxY() { return canvas.height - 1; }
+
+void SetColor(int colour) { graphicsState.colour = WrapColour(colour); }
+
+void SetLineStyle(int style, unsigned pattern, int thickness) {
+  (void)pattern;
+  (void)thickness;
+  graphicsState.lineStyle = style == DottedLn ? DottedLn : SolidLn;
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+  VisibleLine visible;
+  if (!RasterLine(x1, y1, x2, y2, graphicsState.colour, graphicsState.lineStyle == DottedLn,
+                  visible))
+    return;
+  RecordLine(visible.x1, visible.y1, visible.x2, visible.y2, graphicsState.colour,
+             graphicsState.lineStyle, visible.yMajor);
+}
+
+void MoveTo(int x, int y) {
+  graphicsState.currentX = x;
+  graphicsState.currentY = y;
+}
+
+void LineTo(int x, int y) {
+  Line(graphicsState.currentX, graphicsState.currentY, x, y);
+  MoveTo(x, y);
+}
+
+void Rectangle(int x1, int y1, int x2, int y2) {
+  Line(x1, y1, x2, y1);
+  Line(x2, y1, x2, y2);
+  Line(x2, y2, x1, y2);
+  Line(x1, y2, x1, y1);
+}
+
+void PutPixel(int x, int y, int colour) {
+  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+  const int c = WrapColour(colour);
+  canvas.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width) +
+                static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(c);
+  RecordPixel(x, y, c);
+}
+
+void SetTextStyle(int font, int direction, int size) {
+  (void)font;
+  (void)direction;
+  graphicsState.textSize = size < 1 ? 1 : (size > 10 ? 10 : size);
+}
+
+}  // namespace traseu

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace traseu {
+
+// The drawing operations of a pass, kept in order for the vector exports, in canvas pixels.
+// Only the visible part of each operation is kept; operations wholly off the canvas are dropped.
+enum class RecordKind : std::uint8_t {
+  Line,   // x1, y1 to x2, y2: the first and last canvas pixel of the clipped line
+  Pixel,  // x1, y1
+  Text,   // x1, y1 top left corner, size, the text's characters in text[first, first + count)
+  Fill,   // the painted region as row runs, runs[first, first + count); x1, y1 .. x2, y2 their box
+};
+
+struct RecordOp {
+  RecordKind kind = RecordKind::Pixel;
+  std::uint8_t colour = 0;     // 0..15
+  std::uint8_t lineStyle = 0;  // lines: SolidLn or DottedLn
+  bool yMajor = false;         // lines: the dots follow the parity of y, else of x
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+  int size = 0;  // texts: the text size
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+};
+
+// Pixels x1..x2 (both included) of row y.
+struct FillRun {
+  int y = 0;
+  int x1 = 0;
+  int x2 = 0;
+};
+
+struct GraphicsRecord {
+  std::vector<RecordOp> ops;
+  std::vector<FillRun> runs;
+  std::vector<char> text;  // the characters of all texts, without terminators
+};
+
+// The one program-wide record, cleared by InitGraph.
+extern GraphicsRecord graphicsRecord;
+
+// Empties the record, keeping its capacity.
+void ClearRecord();
+
+// Reserves room for a typical pass on a canvas of this size, so that drawing does not allocate.
+void ReserveRecord(int width, int height);
+
+// Appends one operation; the coordinates are canvas pixels.
+void RecordLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor);
+void RecordPixel(int x, int y, int colour);
+void RecordText(int x, int y, int size, int colour, const char* text);
+
+// A fill is recorded as StartFillRecord followed by its runs in any order.
+void StartFillRecord(int colour);
+void RecordFillRun(int y, int x1, int x2);
+
+}  // namespace traseu
