@@ -18,13 +18,19 @@ struct FigureTable {
   int figures = 0;  // headers read
 };
 
-// Reads the figure file at path and projects every point line into the layout of the settings.
-// Throws Failure naming the file and line for a missing or unreadable file and for a file that
-// breaks the limits (over 1000 lines or 90 headers, a negative count, counts running past the
-// end, no "gata!" header after the first figure).
+// Reads the figure file at path and projects every point line into the layout of the settings
+// (no in-range test); header lines and lines with a coordinate 0 keep the point (0, 0). Only the
+// first 60 characters of a line count; a CR before the line end is part of the line end.
+// Throws Failure naming the file and line for a missing, unreadable or empty file and for one
+// that breaks the limits: over 1000 lines or 90 headers, a negative count, a first line that is
+// no header, a count that runs past the end of the file or does not end on the next header, no
+// "gata!" header after the first figure. A table it fills is safe for DrawFigureTable.
 void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& table);
 
-// Draws the figures of a table as dotted lines and writes their names, as the two answers ask.
+// Draws the figures of a table from figure 1 up to the one before the next "gata!" header:
+// dotted segments shorter than GetMaxY div 2 pixels when figuresAnswer is exactly "d" or "D",
+// each name at the truncated mean of its figure's drawn points when namesAnswer is. A table
+// that ReadFigures did not fill is drawn as far as it stays inside its arrays.
 void DrawFigureTable(const ChartSettings& settings, const FigureTable& table);
 
 // Both steps on the figure file at path (the file the dialog named, in the data directory).

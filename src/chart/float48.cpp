@@ -1,0 +1,119 @@
+#include "chart/float48.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "chart/stars.h"
+
+namespace traseu {
+
+namespace {
+
+constexpr int kExponentBias = 129;
+constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 39;  // the leading 1 of the significand
+
+}  // namespace
+
+double DecodeFloat48(const std::uint8_t bytes[6]) {
+  const int e = bytes[0];
+  if (e == 0) return 0.0;
+  std::uint64_t f = 0;
+  for (int i = 5; i >= 1; --i) f = (f << 8) | bytes[i];
+  const std::uint64_t sign = (f >> 39) & 1;
+  f &= kHiddenBit - 1;
+  // The same value as a double, built from its fields: e - 129 lies in -128..126, well inside
+  // the double's normal range, and the 39 fraction bits fill the top of its 52, so every pattern
+  // gives a finite value exactly.
+  const std::uint64_t exponent = static_cast<std::uint64_t>(e - kExponentBias + 1023);
+  return std::bit_cast<double>((sign << 63) | (exponent << 52) | (f << 13));
+}
+
+bool EncodeFloat48(double value, std::uint8_t bytes[6]) {
+  if (!std::isfinite(value)) return false;
+  if (value == 0.0) {
+    std::memset(bytes, 0, 6);
+    return true;
+  }
+  const bool negative = std::signbit(value);
+  int binaryExponent = 0;
+  // |value| = m * 2^binaryExponent with m in [0.5, 1), so the significand 2m lies in [1, 2).
+  const double m = std::frexp(std::fabs(value), &binaryExponent);
+  const double scaled = std::ldexp(m, 40);  // 2m * 2^39, in [2^39, 2^40), exact
+  std::uint64_t q = static_cast<std::uint64_t>(scaled);
+  if (scaled - static_cast<double>(q) >= 0.5) ++q;  // the first dropped bit is 1: round up
+  int e = binaryExponent - 1 + kExponentBias;
+  if (q == (kHiddenBit << 1)) {  // 1.111...1 rounded up carries into the exponent
+    q = kHiddenBit;
+    ++e;
+  }
+  if (e > 255) return false;
+  if (e < 1) {
+    std::memset(bytes, 0, 6);
+    return true;
+  }
+  std::uint64_t f = q - kHiddenBit;
+  if (negative) f |= kHiddenBit;  // the sign takes the place of the hidden bit
+  bytes[0] = static_cast<std::uint8_t>(e);
+  for (int i = 1; i <= 5; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(f & 0xFF);
+    f >>= 8;
+  }
+  return true;
+}
+
+bool RoundToFloat48(double value, double& stored) {
+  std::uint8_t bytes[6];
+  if (!EncodeFloat48(value, bytes)) return false;
+  stored = DecodeFloat48(bytes);
+  return true;
+}
+
+namespace {
+
+// A short text of at most n characters: length byte, then n character bytes.
+void DecodeShortText(const std::uint8_t* field, int n, char* text) {
+  int length = field[0];
+  if (length > n) length = n;
+  std::memcpy(text, field + 1, static_cast<std::size_t>(length));
+  text[length] = '\0';
+}
+
+void EncodeShortText(const char* text, int n, std::uint8_t* field) {
+  const std::size_t length = strnlen(text, static_cast<std::size_t>(n));
+  field[0] = static_cast<std::uint8_t>(length);
+  std::memset(field + 1, 0, static_cast<std::size_t>(n));
+  std::memcpy(field + 1, text, length);
+}
+
+}  // namespace
+
+void DecodeStarRecord(const std::uint8_t bytes[kStarRecordSize], StarRecord& record) {
+  record.alpha = DecodeFloat48(bytes + 0);
+  record.delta = DecodeFloat48(bytes + 6);
+  record.magnitude = DecodeFloat48(bytes + 12);
+  DecodeShortText(bytes + 18, 1, record.text1);
+  record.real1 = DecodeFloat48(bytes + 20);
+  record.real2 = DecodeFloat48(bytes + 26);
+  DecodeShortText(bytes + 32, 6, record.text2);
+  DecodeShortText(bytes + 39, 6, record.text3);
+  DecodeShortText(bytes + 46, 8, record.text4);
+}
+
+bool EncodeStarRecord(const StarRecord& record, std::uint8_t bytes[kStarRecordSize]) {
+  std::uint8_t out[kStarRecordSize];
+  if (!EncodeFloat48(record.alpha, out + 0) || !EncodeFloat48(record.delta, out + 6) ||
+      !EncodeFloat48(record.magnitude, out + 12) || !EncodeFloat48(record.real1, out + 20) ||
+      !EncodeFloat48(record.real2, out + 26)) {
+    return false;
+  }
+  EncodeShortText(record.text1, 1, out + 18);
+  EncodeShortText(record.text2, 6, out + 32);
+  EncodeShortText(record.text3, 6, out + 39);
+  EncodeShortText(record.text4, 8, out + 46);
+  std::memcpy(bytes, out, kStarRecordSize);
+  return true;
+}
+
+}  // namespace traseu

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+namespace traseu {
+
+// The text console of the dialogs: where it reads and writes, and the terminal mode it must
+// give back. Reads on a terminal are unbuffered so that a key read after a line read sees the
+// keyboard itself, not bytes already taken into a buffer.
+struct Console {
+  FILE* in = stdin;
+  FILE* out = stdout;
+  bool inTerminal = false;   // in is a terminal: keys are read in raw mode
+  bool outTerminal = false;  // out is a terminal: clearing writes the ANSI sequence
+};
+
+// The one program-wide console.
+extern Console console;
+
+constexpr int kEscKey = 27;
+constexpr int kOtherKey = 0;            // an arrow or function key: some key, but never Esc
+constexpr int kTextAnswerLength = 255;  // characters kept of a text answer
+constexpr char kEmptyLineSign = 13;     // the sign character of an empty line
+
+// Reads from in and writes to out from now on (stdin and stdout at start). Tests hand in
+// fmemopen streams; only streams on a terminal get the raw key mode and the clear sequence.
+void ConsoleUse(FILE* in, FILE* out);
+
+// Saves the terminal mode of stdin and installs SIGINT and SIGTERM handlers that put it back
+// before the signal ends the program. Call once at start-up.
+void GuardTerminal();
+
+// Puts back the terminal mode saved by GuardTerminal (echo and line mode); harmless when
+// nothing was changed. Safe from a signal handler.
+void RestoreTerminal();
+
+// Clears the text screen: "\x1b[2J\x1b[H" when out is a terminal, nothing otherwise.
+void ClearScreen();
+
+// Writes text as it is, without or with a line end after it.
+void Write(const char* text);
+void WriteLine(const char* text);
+
+// The reading rules of the dialogs. question names the question in the error report, e.g.
+// "ANUL = ". Every read throws Failure at the end of input, and for a malformed answer.
+//
+// A whole number: blanks and line ends before it are skipped (an empty line only waits for the
+// next); the answer is the run up to the next blank or line end, and the rest of that line is
+// dropped. An optional sign and digits only, within -32768..32767.
+std::int16_t ReadInteger(const char* question);
+
+// A real, read like a whole number: optional sign, digits with an optional point ("5." and ".5"
+// too), an optional exponent; nothing else ("inf", "nan", hexadecimal forms are malformed).
+// The value comes back rounded to the catalogue's 6-byte real, as the program keeps its reals;
+// beyond its range (about 1.7e38) the answer is the overflow error.
+double ReadReal(const char* question);
+
+// A text: the line up to its line end, at most kTextAnswerLength characters kept into answer
+// (kTextAnswerLength + 1 chars with the NUL); the rest of the line is dropped. An empty line
+// gives an empty text.
+void ReadText(const char* question, char* answer);
+
+// The first character of the line as typed, a blank too; the rest of the line is dropped. An
+// empty line gives kEmptyLineSign (13, the Enter key).
+char ReadSign(const char* question);
+
+// One key without echo: the key's byte (kEscKey for Esc, letters as typed), or kOtherKey for an
+// arrow or function key on a terminal. Not a terminal: the next byte. where names the place in
+// the error report, e.g. "ecranul de titlu".
+int ReadKey(const char* where);
+
+// Reads one line and drops it (the wait for Enter); a last line without a line end counts.
+void DropLine(const char* where);
+
+}  // namespace traseu

@@ -1,0 +1,102 @@
+#include "driver/flow.h"
+
+#include "chart/field_scale.h"
+#include "chart/figures.h"
+#include "chart/frame.h"
+#include "chart/stars.h"
+#include "chart/track.h"
+#include "display/canvas.h"
+#include "display/console.h"
+#include "display/graphics.h"
+#include "display/png_export.h"
+#include "driver/corrections.h"
+#include "driver/dialog.h"
+#include "driver/program_settings.h"
+#include "driver/settings_check.h"
+#include "geometry/current_point.h"
+
+namespace traseu {
+
+DataFiles dataFiles;
+
+namespace {
+
+void WriteIndented(int blanks, const char* text) {
+  for (int i = 0; i < blanks; ++i) Write(" ");
+  WriteLine(text);
+}
+
+// The line filled with blanks after its text up to width characters.
+void WritePadded(int blanks, const char* text, int width) {
+  int length = blanks;
+  for (int i = 0; i < blanks; ++i) Write(" ");
+  Write(text);
+  for (const char* p = text; *p != '\0'; ++p) ++length;
+  for (; length < width; ++length) Write(" ");
+  WriteLine("");
+}
+
+}  // namespace
+
+bool ShowTitle() {
+  ClearScreen();
+  WriteIndented(10, "ACEST PROGRAM TRASEAZA MERSUL ANUAL APARENT AL PLANETELOR ");
+  WritePadded(19, "SI ESTE CONCEPUT PENTRU KORVEDAN", 80);
+  WriteLine("");
+  WriteIndented(10, "Harta cerului cu drumul unei planete pe un an, pentru tipar");
+  WriteLine("");
+  WriteLine("");
+  WriteIndented(32, "Apasati :");
+  WriteIndented(23, "<Enter> pentru continuare");
+  WriteIndented(27, "<Esc> pentru iesire");
+  return ReadKey("ecranul de titlu") != kEscKey;
+}
+
+void OpenGraphics() {
+  int driver = 0;
+  int mode = 0;
+  InitGraph(driver, mode, "bgi");
+  MoveTo(-10, -10);
+  ResetCurrentPoint();
+}
+
+void DrawPass(const ChartSettings& settings, const DataFiles& files) {
+  SetColor(settings.marginColour);
+  DrawFrame(settings);
+  DrawStars(settings, files.catalogue.c_str());
+  ResetCurrentPoint();
+  DrawConstellations(settings, files.figures.c_str());
+  // The figures may have drawn over the frame in their colour or dotted.
+  SetColor(settings.marginColour);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  DrawFrame(settings);
+  FillMargin(settings);
+  if (IsBandLayout(settings.planet)) DrawBandScale(settings);
+  if (IsFieldLayout(settings.planet)) DrawFieldScale(settings);
+  DrawTrack(settings);
+}
+
+void WaitAfterPass(const Options& options) {
+  if (!options.pngPath.empty()) WritePng(options.pngPath.c_str(), 1, false);
+  DropLine("asteptarea tastei <Enter> dupa desen");
+}
+
+int RunProgram(const Options& options) {
+  ResizeCanvas(options.width, options.height);
+  chartSettings = ChartSettings{};
+  chartSettings.ephemeris = options.ephemeris;
+  dataFiles.catalogue = DataPath(options.dataDir, "saostele.dat");
+  if (!ShowTitle()) return 0;
+  AskSettings(chartSettings);
+  dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
+  CheckSettings(chartSettings);
+  for (;;) {
+    OpenGraphics();
+    DrawPass(chartSettings, dataFiles);
+    WaitAfterPass(options);
+    CloseGraph();
+    if (AskCorrections(chartSettings.corrections) == CorrectionChoice::Leave) return 0;
+  }
+}
+
+}  // namespace traseu

@@ -1,0 +1,133 @@
+#include "driver/options.h"
+
+#include <cstring>
+
+namespace traseu {
+
+namespace {
+
+// A whole number of 1..limit written as digits only; false otherwise.
+bool ParseSide(const char* text, const char* end, int limit, int& value) {
+  if (text == end) return false;
+  long n = 0;
+  for (const char* p = text; p != end; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    n = n * 10 + (*p - '0');
+    if (n > limit) return false;
+  }
+  if (n < 1) return false;
+  value = static_cast<int>(n);
+  return true;
+}
+
+// "WxH" with both sides in 1..kMaxCanvasSide.
+bool ParseSize(const char* text, int& width, int& height) {
+  const char* cross = std::strchr(text, 'x');
+  if (cross == nullptr) return false;
+  return ParseSide(text, cross, kMaxCanvasSide, width) &&
+         ParseSide(cross + 1, cross + std::strlen(cross), kMaxCanvasSide, height);
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string name = argv[i];
+    std::string value;
+    bool hasValue = false;
+    const std::size_t equals = name.find('=');
+    if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+      hasValue = true;
+    }
+    const bool takesValue =
+        name == "--data" || name == "--size" || name == "--png" || name == "--ephemeris";
+    if (takesValue && !hasValue) {
+      if (i + 1 >= argc) {
+        error = "optiunea " + name + " cere o valoare";
+        return false;
+      }
+      value = argv[++i];
+      hasValue = true;
+    }
+    if (!takesValue && hasValue) {
+      error = "optiunea " + name + " nu primeste o valoare";
+      return false;
+    }
+    if (name == "--data") {
+      options.dataDir = value;
+    } else if (name == "--size") {
+      if (!ParseSize(value.c_str(), options.width, options.height)) {
+        error = "marime gresita \"" + value + "\": se asteapta LATIMExINALTIME, de exemplu " +
+                "640x480, fiecare intre 1 si " + std::to_string(kMaxCanvasSide);
+        return false;
+      }
+    } else if (name == "--png") {
+      if (value.empty()) {
+        error = "optiunea --png cere un nume de fisier";
+        return false;
+      }
+      options.pngPath = value;
+    } else if (name == "--ephemeris") {
+      if (value == "mean") {
+        options.ephemeris = EphemerisMethod::Mean;
+      } else if (value == "precise") {
+        options.ephemeris = EphemerisMethod::Precise;
+      } else {
+        error = "metoda gresita \"" + value + "\": se asteapta mean sau precise";
+        return false;
+      }
+    } else if (name == "--no-window") {
+      options.noWindow = true;
+    } else if (name == "--help" || name == "-h") {
+      options.help = true;
+    } else if (name == "--version") {
+      options.version = true;
+    } else if (name.rfind("-", 0) == 0) {
+      error = "optiune necunoscuta " + name;
+      return false;
+    } else {
+      error = "argument neasteptat \"" + name + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+void WriteUsage(FILE* out) {
+  std::fputs(
+      "folosire: traseu [--data DIR] [--size LxI] [--png FISIER] [--ephemeris mean|precise] "
+      "[--no-window] [--help] [--version]\n",
+      out);
+}
+
+void WriteHelp(FILE* out) {
+  WriteUsage(out);
+  std::fputs(
+      "\n"
+      "Deseneaza drumul aparent al unei planete pe cer intr-un an, pe o harta de stele.\n"
+      "Datele hartii se cer pe ecran, dupa ecranul de titlu.\n"
+      "\n"
+      "  --data DIR         citeste saostele.dat, constm.dat si const.dat din DIR\n"
+      "                     (altfel din directorul curent)\n"
+      "  --size LxI         marimea desenului in pixeli (implicit 640x480)\n"
+      "  --png FISIER       scrie desenul in FISIER (PNG) dupa fiecare desenare\n"
+      "  --ephemeris mean   pozitia planetei din elementele medii (implicit)\n"
+      "  --ephemeris precise  pozitia planetei din teoria planetara ERFA\n"
+      "  --no-window        fara fereastra\n"
+      "  --help             acest text\n"
+      "  --version          versiunea programului\n"
+      "\n"
+      "Iesire: 0 la sfirsit normal, 1 la o eroare de date sau de raspuns, 2 la o optiune "
+      "gresita.\n",
+      out);
+}
+
+std::string DataPath(const std::string& dir, const char* name) {
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+}  // namespace traseu

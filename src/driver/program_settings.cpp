@@ -1,0 +1,7 @@
+#include "driver/program_settings.h"
+
+namespace traseu {
+
+ChartSettings chartSettings;
+
+}  // namespace traseu

@@ -1,0 +1,50 @@
+#include "driver/settings_check.h"
+
+#include <cstdio>
+#include <string>
+
+#include "display/failure.h"
+#include "ephemeris/julian_day.h"
+
+namespace traseu {
+
+namespace {
+
+std::string RealText(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+
+}  // namespace
+
+void CheckSettings(const ChartSettings& settings) {
+  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) {
+    throw Failure("planeta " + std::to_string(settings.planet) +
+                  " nu exista: numarul planetei este de la 1 (Mercur) la 7 (Neptun)");
+  }
+  // The track adds the step to the Julian day from 1 January until the year is over; the sum
+  // must grow at both ends of that run (the days of negative years lie below zero).
+  const double first = JulianDay(1, 1, settings.year);
+  const double last = first + 366;
+  if (!(settings.step > 0)) {
+    throw Failure("pasul " + RealText(settings.step) + " nu este mai mare decit 0");
+  }
+  if (!(first + settings.step > first) || !(last + settings.step > last)) {
+    throw Failure("pasul " + RealText(settings.step) +
+                  " este prea mic: data nu ar mai inainta si desenul nu s-ar termina");
+  }
+  if (IsBandLayout(settings.planet) && settings.deltamax == 0) {
+    throw Failure("deltamax 0 nu se poate folosi: benzile nu ar avea inaltime");
+  }
+  if (IsFieldLayout(settings.planet)) {
+    if (settings.fieldAlpha == 0) {
+      throw Failure("cimp alfa 0 nu se poate folosi: cimpul nu ar avea latime");
+    }
+    if (settings.fieldDelta == 0) {
+      throw Failure("cimp delta 0 nu se poate folosi: cimpul nu ar avea inaltime");
+    }
+  }
+}
+
+}  // namespace traseu

@@ -1,0 +1,14 @@
+#pragma once
+#include "chart/chart_settings.h"
+
+namespace traseu {
+
+// Refuses the answers that cannot give a chart, after the dialog and before the graphics screen
+// opens, by throwing Failure naming the value: a planet outside 1..7 (no layout), a step that
+// never advances the track's Julian day (zero, negative, or lost in the rounding of a day of
+// that year), a deltamax of 0 (band layout; divides by zero), a fieldAlpha or fieldDelta of 0
+// (field layout; divides by zero). A value whose question was not asked is never checked.
+// Everything else is taken as typed: negative sizes and margins draw odd but finite charts.
+void CheckSettings(const ChartSettings& settings);
+
+}  // namespace traseu

@@ -1,0 +1,103 @@
+#include "driver/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace traseu {
+namespace {
+
+bool Parse(std::vector<const char*> args, Options& options, std::string& error) {
+  args.insert(args.begin(), "traseu");
+  return ParseOptions(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+TEST(Options, ReadsEveryOptionInBothForms) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string dataDir;
+    int width, height;
+    std::string png;
+    EphemerisMethod ephemeris;
+  };
+  const Case cases[] = {
+      {{}, "", 640, 480, "", EphemerisMethod::Mean},
+      {{"--data", "/d", "--size", "800x600"}, "/d", 800, 600, "", EphemerisMethod::Mean},
+      {{"--data=/d", "--size=1x1", "--png=a.png"}, "/d", 1, 1, "a.png", EphemerisMethod::Mean},
+      {{"--png", "out.png", "--ephemeris", "precise"},
+       "",
+       640,
+       480,
+       "out.png",
+       EphemerisMethod::Precise},
+      {{"--ephemeris=precise", "--ephemeris=mean"}, "", 640, 480, "", EphemerisMethod::Mean},
+      {{"--size", "16384x16384"}, "", 16384, 16384, "", EphemerisMethod::Mean},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.args.size() << " arguments, first " << (c.args.empty() ? "-" : c.args[0]));
+    Options options;
+    std::string error;
+    ASSERT_TRUE(Parse(c.args, options, error)) << error;
+    EXPECT_EQ(options.dataDir, c.dataDir);
+    EXPECT_EQ(options.width, c.width);
+    EXPECT_EQ(options.height, c.height);
+    EXPECT_EQ(options.pngPath, c.png);
+    EXPECT_EQ(options.ephemeris, c.ephemeris);
+  }
+}
+
+TEST(Options, FlagsAreSetOnlyWhenGiven) {
+  Options options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--no-window", "--version"}, options, error));
+  EXPECT_TRUE(options.noWindow);
+  EXPECT_TRUE(options.version);
+  EXPECT_FALSE(options.help);
+  Options help;
+  ASSERT_TRUE(Parse({"--help"}, help, error));
+  EXPECT_TRUE(help.help);
+  EXPECT_FALSE(help.noWindow);
+}
+
+TEST(Options, RefusesWhatItDoesNotKnow) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* error;  // start of the report
+  };
+  const Case cases[] = {
+      {{"--colour"}, "optiune necunoscuta --colour"},
+      {{"-x"}, "optiune necunoscuta -x"},
+      {{"data"}, "argument neasteptat \"data\""},
+      {{"--data"}, "optiunea --data cere o valoare"},
+      {{"--png"}, "optiunea --png cere o valoare"},
+      {{"--png="}, "optiunea --png cere un nume"},
+      {{"--no-window=1"}, "optiunea --no-window nu primeste o valoare"},
+      {{"--size", "640"}, "marime gresita \"640\""},
+      {{"--size", "0x480"}, "marime gresita \"0x480\""},
+      {{"--size", "640x"}, "marime gresita"},
+      {{"--size", "x480"}, "marime gresita"},
+      {{"--size", "-640x480"}, "marime gresita"},
+      {{"--size", "640x480x2"}, "marime gresita"},
+      {{"--size", "16385x10"}, "marime gresita"},
+      {{"--size", "99999999999999999999x10"}, "marime gresita"},
+      {{"--ephemeris", "exact"}, "metoda gresita \"exact\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.args[0] << (c.args.size() > 1 ? c.args[1] : ""));
+    Options options;
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, options, error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+}
+
+TEST(Options, DataPathsJoinTheDirectoryAndTheFixedName) {
+  EXPECT_EQ(DataPath("", "saostele.dat"), "saostele.dat");
+  EXPECT_EQ(DataPath("data", "const.dat"), "data/const.dat");
+  EXPECT_EQ(DataPath("/srv/harta/", "constm.dat"), "/srv/harta/constm.dat");
+}
+
+}  // namespace
+}  // namespace traseu
