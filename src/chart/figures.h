@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+
 #include "chart/chart_settings.h"
 
 namespace traseu {

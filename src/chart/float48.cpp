@@ -83,8 +83,10 @@ void DecodeShortText(const std::uint8_t* field, int n, char* text) {
 void EncodeShortText(const char* text, int n, std::uint8_t* field) {
   const std::size_t length = strnlen(text, static_cast<std::size_t>(n));
   field[0] = static_cast<std::uint8_t>(length);
-  std::memset(field + 1, 0, static_cast<std::size_t>(n));
+  // The text first, then zeros after it: g++ 12 at -O2 drops a zeroing done before the copy
+  // when n is 1, which left the spare byte of an empty text1 holding stack garbage.
   std::memcpy(field + 1, text, length);
+  std::memset(field + 1 + length, 0, static_cast<std::size_t>(n) - length);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+
 #include "chart/chart_settings.h"
 
 namespace traseu {
@@ -23,15 +24,20 @@ struct StarRecord {
 // Decodes a record. Texts come back NUL-terminated, their length byte clamped to the field.
 void DecodeStarRecord(const std::uint8_t bytes[kStarRecordSize], StarRecord& record);
 
-// Encodes a record (texts cut to their field); false when a real overflows Float48.
+// Encodes a record (texts cut to their field, unused character bytes 0); false, with bytes
+// untouched, when a real overflows Float48.
 bool EncodeStarRecord(const StarRecord& record, std::uint8_t bytes[kStarRecordSize]);
 
-// Draws the symbol of a star of magnitude m at the CurrentPoint in the current colour.
+// Draws the symbol of a star of magnitude m at the CurrentPoint in the current colour: nothing
+// below -1.5, then six classes from the brightest, each from its lower bound (2.0 is class 4,
+// the four pixels around an unlit centre).
 void DrawStarSymbol(double magnitude);
 
-// The star pass: reads the catalogue at path record by record, draws every star brighter than
-// the limiting magnitude that lies inside the layout in starColour. A missing, empty or
-// truncated catalogue throws Failure.
+// The star pass: reads the catalogue at path record by record (nothing kept between passes) and
+// draws every star with m < limitingMagnitude that lies strictly inside the band or field in
+// starColour; the CurrentPoint is reset before each record, so a star not placed draws off the
+// screen. A missing, unreadable, empty or truncated catalogue throws Failure naming the file,
+// after the records before the fault are drawn.
 void DrawStars(const ChartSettings& settings, const char* path);
 
 }  // namespace traseu

@@ -16,6 +16,7 @@ TEST(CommittedData, CatalogueHoldsTheStarsBrighterThanNine) {
   const std::string path = DataDir() + "/saostele.dat";
   const std::string bytes = ReadFile(path);
   EXPECT_EQ(bytes.size() % kStarRecordSize, 0u);
+  EXPECT_EQ(FirstRecordWithSpareBytes(path), -1);
   const auto records = ReadCatalogue(path);
   EXPECT_GT(records.size(), 82000u);
   EXPECT_LT(records.size(), 84000u);

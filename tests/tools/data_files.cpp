@@ -31,6 +31,23 @@ std::vector<StarRecord> ReadCatalogue(const std::string& path) {
   return records;
 }
 
+long FirstRecordWithSpareBytes(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  struct Text {
+    int offset, size;
+  };
+  const Text texts[] = {{18, 1}, {32, 6}, {39, 6}, {46, 8}};
+  for (std::size_t r = 0; r + kStarRecordSize <= bytes.size(); r += kStarRecordSize) {
+    for (const auto& text : texts) {
+      const auto length = static_cast<unsigned char>(bytes[r + text.offset]);
+      for (int i = length; i < text.size; ++i) {
+        if (bytes[r + text.offset + 1 + i] != 0) return static_cast<long>(r / kStarRecordSize);
+      }
+    }
+  }
+  return -1;
+}
+
 FigureFile ReadFigureFile(const std::string& path) {
   FigureFile file;
   std::ifstream in(path);

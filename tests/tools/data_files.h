@@ -17,6 +17,10 @@ std::string FixtureSource();
 // file is missing or its size is not a whole number of records.
 std::vector<StarRecord> ReadCatalogue(const std::string& path);
 
+// The index of the first record whose short texts have a byte other than 0 past their length,
+// or -1: the tool writes zeros there, so that a rebuild gives the same file byte for byte.
+long FirstRecordWithSpareBytes(const std::string& path);
+
 // One figure of a figure file as the program's field parsers read it, in sky coordinates.
 struct FilePoint {
   double alpha = 0;  // hours

@@ -84,6 +84,7 @@ TEST_F(DataToolOnFixtures, CatalogueKeepsStarsBrighterThanNineWithTheirFields) {
     EXPECT_STREQ(star->text4, c.designation);
   }
   EXPECT_EQ(static_cast<int>(records.size()), kept);
+  EXPECT_EQ(FirstRecordWithSpareBytes(File("saostele.dat")), -1);
 }
 
 // The stars come out where the program's star pass puts them: on a 640 by 480 band chart
