@@ -44,9 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (report[0] == '\0' || std::strchr(report, '\n') != nullptr) std::abort();
   }
   CloseGraph();
-  const int colour = settings.constellationColour & 15;
-  for (const std::uint8_t pixel : canvas.pixels) {
-    if (pixel != 0 && pixel != colour) std::abort();
-  }
+  std::size_t lit = 0;
+  if (!fuzz::LitPixels(settings.constellationColour & 15, lit)) std::abort();
   return 0;
 }

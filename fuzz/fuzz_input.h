@@ -86,4 +86,31 @@ inline std::string WriteScratch(const char* name, const std::uint8_t* data, std:
   return path;
 }
 
+// Checks that every lit pixel of the canvas has the colour and counts them; false for a pixel
+// of another colour. Left out of coverage and checks, and skipping black 8 pixels at a time: it
+// looks at every pixel of every run.
+__attribute__((noinline, no_sanitize("coverage", "address"))) inline bool LitPixels(
+    int colour, std::size_t& lit) {
+  lit = 0;
+  const std::uint8_t* pixels = canvas.pixels.data();
+  const std::size_t count = canvas.pixels.size();
+  for (std::size_t i = 0; i < count;) {
+    std::uint64_t word = 0;
+    if (i + 8 <= count) {
+      std::memcpy(&word, pixels + i, 8);
+      if (word == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const std::size_t end = i + 8 <= count ? i + 8 : count;
+    for (; i < end; ++i) {
+      if (pixels[i] == 0) continue;
+      if (pixels[i] != colour) return false;
+      ++lit;
+    }
+  }
+  return true;
+}
+
 }  // namespace traseu::fuzz

@@ -36,13 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CloseGraph();
   // At most the 21 pixels of the brightest symbol per record, all in the star colour.
-  const int colour = settings.starColour & 15;
   std::size_t lit = 0;
-  for (const std::uint8_t pixel : canvas.pixels) {
-    if (pixel == 0) continue;
-    if (pixel != colour) std::abort();
-    ++lit;
-  }
+  if (!fuzz::LitPixels(settings.starColour & 15, lit)) std::abort();
   if (lit > 21 * (bytes / kStarRecordSize)) std::abort();
   return 0;
 }

@@ -226,7 +226,8 @@ TEST_F(DataToolOnFixtures, NoPointCoordinateReadsAsZero) {
       }
     }
   }
-  // The source's lon 0 and lat 0 are moved by the last decimal the file shows.
+  // The source's lon -0 and lat 0 are moved by the last decimal the file shows, right
+  // ascension to the positive side.
   const FigureFile file = ReadFigureFile(File("const.dat"));
   EXPECT_EQ(FindFigure(file, "Pisces")->points[2].alpha, 0.000001);
   EXPECT_EQ(FindFigure(file, "Virgo")->points[3].delta, 0.000001);

@@ -140,7 +140,9 @@ int Run(int argc, char** argv) {
     if (arg == "--epoch" && i + 1 < argc) {
       char* end = nullptr;
       epoch = std::strtod(argv[++i], &end);
-      if (end == argv[i] || *end != '\0') throw Failure("anul de la --epoch nu este un numar");
+      if (end == argv[i] || *end != '\0' || !std::isfinite(epoch)) {
+        throw Failure("anul de la --epoch nu este un numar");
+      }
       precess = true;
     } else {
       paths.push_back(arg);

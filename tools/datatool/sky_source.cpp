@@ -143,6 +143,7 @@ void ReadFigures(const std::string& linesPath, const std::string& namesPath, Sky
 
 double RightAscensionHours(double longitude) {
   const double hours = longitude / 15.0;
+  if (hours == 0) return 0.0;  // -0 too: a right ascension is never negative
   return hours < 0 ? hours + 24.0 : hours;
 }
 

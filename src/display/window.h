@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+
+struct SDL_Window;
+
+namespace traseu {
+
+// The desktop window that shows the canvas (SDL2) between InitGraph and CloseGraph. When there
+// is no display, SDL cannot open a window, or the window is not wanted, nothing is shown and
+// the canvas is drawn off-screen as before; the chart never knows which.
+struct ChartWindow {
+  SDL_Window* window = nullptr;  // open between OpenWindow and CloseWindow
+  bool wanted = true;            // false: --no-window
+  int scale = 1;                 // each canvas pixel is a scale by scale block on the screen
+  char title[128] = "traseu";    // the window title, UTF-8
+  std::uint64_t lastPresent = 0;    // SDL ticks (milliseconds) of the last update
+  unsigned operationsSinceCheck = 0;  // drawing operations since the clock was last read
+};
+
+// The one program-wide window.
+extern ChartWindow chartWindow;
+
+// Drawing operations between two looks at the clock, and the time between two updates of the
+// window while a pass draws, milliseconds.
+constexpr unsigned kOperationsPerClockCheck = 4096;
+constexpr std::uint64_t kPresentInterval = 100;
+
+// Whether later windows may open at all (false for --no-window). Takes effect at the next
+// OpenWindow.
+void SetWindowWanted(bool wanted);
+
+// The title of the windows opened from now on (and of the open one), e.g. "traseu - MARTE 2027";
+// cut to the room of ChartWindow::title.
+void SetWindowTitle(const char* title);
+
+// True when a window may be tried: DISPLAY or WAYLAND_DISPLAY is set, or SDL_VIDEODRIVER names
+// a driver of SDL's own choice (a console driver, or the dummy driver of the tests).
+bool DisplayAvailable();
+
+// The largest whole scale at which a canvas of width by height pixels fits in an area of
+// areaWidth by areaHeight pixels, at least 1 (a canvas larger than the desktop is shown 1:1).
+int LargestScale(int width, int height, int areaWidth, int areaHeight);
+
+// Opens the window for the canvas at the largest scale that fits the desktop's usable area and
+// shows the canvas. False, with nothing open, when no window is wanted or none can be opened.
+// An open window is closed first.
+bool OpenWindow();
+
+// Closes the window; harmless when none is open.
+void CloseWindow();
+
+// True while a window is open.
+bool WindowOpen();
+
+// Copies the canvas into the window now, each pixel a scale by scale block in the screen
+// palette, and lets the desktop's events in. Does nothing without a window.
+void PresentCanvas();
+
+// The window's part of every drawing operation: once in kOperationsPerClockCheck calls it reads
+// the clock, and updates the window when kPresentInterval has passed since the last update, so a
+// long pass is seen progressing at no noticeable cost.
+void PresentWhenDue();
+inline void WindowTick() {
+  if (chartWindow.window != nullptr && ++chartWindow.operationsSinceCheck >= kOperationsPerClockCheck)
+    PresentWhenDue();
+}
+
+// What the window asks for: nothing, the end of the wait by an Enter key (the main one or the
+// keypad's), or the end of the wait by closing the window.
+enum class WindowEvent { None, Enter, Closed };
+
+// Takes the window's pending events until one ends the wait, and gives it; None when none of
+// the pending ones does (other keys do nothing; an uncovered window is shown again).
+WindowEvent PollWindow();
+
+}  // namespace traseu
