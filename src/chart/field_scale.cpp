@@ -48,10 +48,14 @@ void DrawDegreesGroup(double degrees, int r, int y0, bool lowSeconds) {
 
 const char* FieldPlanetName(int planet) {
   switch (planet) {
-    case 4: return "JUPITER ";
-    case 5: return "SATURN ";
-    case 6: return "URANUS ";
-    default: return "NEPTUN ";
+    case 4:
+      return "JUPITER ";
+    case 5:
+      return "SATURN ";
+    case 6:
+      return "URANUS ";
+    default:
+      return "NEPTUN ";
   }
 }
 

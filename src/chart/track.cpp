@@ -18,12 +18,15 @@ namespace {
 
 int MonthLength(int month, int leap) {
   switch (month) {
-    case 2: return 28 + leap;
+    case 2:
+      return 28 + leap;
     case 4:
     case 6:
     case 9:
-    case 11: return 30;
-    default: return 31;
+    case 11:
+      return 30;
+    default:
+      return 31;
   }
 }
 
@@ -84,25 +87,14 @@ void DrawDateMark(const ChartSettings& settings, int k, const char* dayText, int
   PutPixel(x, y, settings.planetColour);
 }
 
+// What DrawTrack hands to each point through the date walk.
+struct TrackPass {
+  const ChartSettings* settings = nullptr;
+};
+
 void DrawTrackPoint(const TrackDate& date, void* context) {
-  const ChartSettings& settings = *static_cast<const ChartSettings*>(context);
-  ResetCurrentPoint();
-  double alpha = 0;
-  double delta = 0;
-  ApparentPlace(date.day, settings.planet, alpha, delta, settings.ephemeris);
-  if (IsBandLayout(settings.planet)) {
-    BandProject(alpha, delta, settings.margin, settings.deltamax);
-  } else {
-    double px = 0;
-    double py = 0;
-    FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha,
-                 px, py);
-    // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
-    // a mark on it are still written from that corner.
-    if (FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta)) {
-      FieldToScreen(px, py, settings.fieldAlpha, settings.fieldDelta, settings.margin);
-    }
-  }
+  const ChartSettings& settings = *static_cast<TrackPass*>(context)->settings;
+  ProjectTrackPoint(settings, date.day);
   // "1." stands five pixels further left before a two-digit month.
   const int shift = (date.month >= 1 && date.month <= 9) ? 0 : 5;
   if (date.monthMark) {
@@ -116,10 +108,30 @@ void DrawTrackPoint(const TrackDate& date, void* context) {
 
 }  // namespace
 
+void ProjectTrackPoint(const ChartSettings& settings, double day) {
+  ResetCurrentPoint();
+  double alpha = 0;
+  double delta = 0;
+  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris);
+  if (IsBandLayout(settings.planet)) {
+    BandProject(alpha, delta, settings.margin, settings.deltamax);
+  } else {
+    double px = 0;
+    double py = 0;
+    FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha, px,
+                 py);
+    // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
+    // a mark on it are still written from that corner.
+    if (FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta)) {
+      FieldToScreen(px, py, settings.fieldAlpha, settings.fieldDelta, settings.margin);
+    }
+  }
+}
+
 void DrawTrack(const ChartSettings& settings) {
   if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
-  WalkTrackDates(settings.year, settings.step, DrawTrackPoint,
-                 const_cast<ChartSettings*>(&settings));
+  TrackPass pass{&settings};
+  WalkTrackDates(settings.year, settings.step, DrawTrackPoint, &pass);
 }
 
 }  // namespace traseu

@@ -9,6 +9,11 @@ namespace traseu {
 // Julian day near the year's end); the dialog refuses these before the graphics screen opens.
 void DrawTrack(const ChartSettings& settings);
 
+// Sets the CurrentPoint to the track's point at the Julian day: first (-10, -10), then the
+// planet's place projected in the layout of the settings. A field point outside the field
+// keeps (-10, -10). DrawTrack places every dot and mark this way.
+void ProjectTrackPoint(const ChartSettings& settings, double day);
+
 // One point of the track's date loop.
 struct TrackDate {
   double day = 0;          // Julian day of the point

@@ -75,11 +75,10 @@ TEST(ChartRun, MarsBandChart) {
   ASSERT_FALSE(image.index.empty());
 
   // Frame corners of the two strips, hour ticks at 67 above and below, a zero-line tick.
-  const Point frame[] = {{17, 17},  {622, 17},  {17, 225}, {622, 225}, {17, 255},
-                         {622, 255}, {17, 462}, {622, 462}, {67, 14},   {67, 465},
-                         {14, 121}};
+  const Point frame[] = {{17, 17},  {622, 17},  {17, 225}, {622, 225}, {17, 255}, {622, 255},
+                         {17, 462}, {622, 462}, {67, 14},  {67, 465},  {14, 121}};
   ExpectColour(image, frame, 11, kMarginColour);
-  EXPECT_EQ(image.Index(2, 2), 0);     // the margin is black
+  EXPECT_EQ(image.Index(2, 2), 0);      // the margin is black
   EXPECT_EQ(image.Index(150, 240), 0);  // and so is the gap, left of the title
 
   // A dot of mid-August: W = 605 pixels for 12 hours, 207.5 for 60 degrees.
@@ -108,7 +107,7 @@ TEST(ChartRun, SaturnFieldChart) {
   ASSERT_FALSE(image.index.empty());
 
   // The frame (23, 43) to (616, 436), the centre ticks below and above it, the left tick.
-  const Point frame[] = {{23, 43},  {616, 43},  {23, 436}, {616, 436},
+  const Point frame[] = {{23, 43},   {616, 43}, {23, 436}, {616, 436},
                          {320, 439}, {320, 40}, {20, 240}};
   ExpectColour(image, frame, 7, kMarginColour);
   EXPECT_EQ(image.Index(2, 2), 0);

@@ -51,7 +51,7 @@ void ExpectHours(const Scale& scale, int x0, int h, int m, int s) {
   const struct {
     int x, y;
     std::string text;
-  } items[] = {{x0 - 30, 439, Two(h)}, {x0 - 16, 436, "h"}, {x0 - 8, 439, Two(m)},
+  } items[] = {{x0 - 30, 439, Two(h)}, {x0 - 16, 436, "h"},    {x0 - 8, 439, Two(m)},
                {x0 + 5, 436, "m"},     {x0 + 13, 439, Two(s)}, {x0 + 26, 436, "s"}};
   for (const auto& i : items) {
     SCOPED_TRACE(testing::Message() << '"' << i.text << "\" at " << i.x << ',' << i.y);
@@ -65,8 +65,8 @@ void ExpectDegrees(const Scale& scale, int y0, int d, int m, int s) {
   const struct {
     int x, y;
     std::string text;
-  } items[] = {{624, y0, Two(d)}, {635, y0 - 4, "o"}, {624, y0 + 11, Two(m)},
-               {624, y0 + 22, Two(s)}};
+  } items[] = {
+      {624, y0, Two(d)}, {635, y0 - 4, "o"}, {624, y0 + 11, Two(m)}, {624, y0 + 22, Two(s)}};
   for (const auto& i : items) {
     SCOPED_TRACE(testing::Message() << '"' << i.text << "\" at " << i.x << ',' << i.y);
     EXPECT_EQ(test::CountTexts(scale.texts, i.x, i.y, 4, kMarginColour, i.text), 1);
@@ -166,10 +166,10 @@ TEST(FieldScale, ValuesAreRoundedToWholeNumbersTiesToEven) {
     int h, m, s;
   };
   const Case cases[] = {
-      {3.03125, 3, 1, 52},             // 3h 1m 52.5s: the tie goes to the even 52
-      {3.09375, 3, 5, 38},             // 3h 5m 37.5s: to the even 38
-      {3 + 59.6 / 3600, 3, 0, 60},     // seconds that round up to 60 stay 60
-      {5.9999999999, 5, 60, 0},        // minutes carried up to 60
+      {3.03125, 3, 1, 52},          // 3h 1m 52.5s: the tie goes to the even 52
+      {3.09375, 3, 5, 38},          // 3h 5m 37.5s: to the even 38
+      {3 + 59.6 / 3600, 3, 0, 60},  // seconds that round up to 60 stay 60
+      {5.9999999999, 5, 60, 0},     // minutes carried up to 60
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "centre " << c.centre);

@@ -102,8 +102,8 @@ TEST(MarginFill, BlacksOutTheMarginAndTheGapOnly) {
                                  {16, 100, false},   // left margin
                                  {300, 240, false},  // the gap between the strips
                                  {630, 240, false},
-                                 {300, 100, true},   // inside the upper strip
-                                 {300, 400, true},   // inside the lower strip
+                                 {300, 100, true},  // inside the upper strip
+                                 {300, 400, true},  // inside the lower strip
                                  {18, 18, true},
                              });
 }
@@ -121,8 +121,8 @@ TEST(MarginFill, SeedInsideTheFrameWhenTheBandMarginIsTwoOrLess) {
   // Margin 2: (2, 2) is the frame's corner, a pixel of marginColour: nothing is filled.
   ExpectFill(BandSettings(2), {{0, 0, true}, {300, 240, true}, {300, 100, true}});
   // Margin 1: the seed lies inside the upper strip, which is blacked out instead.
-  ExpectFill(BandSettings(1), {{0, 0, true}, {300, 240, true}, {300, 100, false},
-                               {300, 400, true}});
+  ExpectFill(BandSettings(1),
+             {{0, 0, true}, {300, 240, true}, {300, 100, false}, {300, 400, true}});
 }
 
 TEST(MarginFill, PixelsOfTheMarginColourSurviveAndShield) {
@@ -222,7 +222,7 @@ TEST_F(BandScale, DeclinationTicksAndLabels) {
     int textX, textY, degreeX, degreeY;
   };
   const Row rows[] = {
-      {17, "30", 624, 17, 635, 13},   {121, "0", 625, 121, 632, 117},
+      {17, "30", 624, 17, 635, 13},    {121, "0", 625, 121, 632, 117},
       {224, "30", 624, 212, 635, 208}, {254, "30", 624, 254, 635, 250},
       {358, "0", 625, 358, 632, 354},  {462, "30", 624, 450, 635, 448},
   };
@@ -249,7 +249,7 @@ TEST(BandScaleText, NameOfEachPlanetAndTheWidthOfDeltamax) {
   };
   const Case cases[] = {
       {1, 30, "MERCUR ", 260, "30"},
-      {2, 5, "VENUS ", 270, " 5"},  // one digit: a blank in front
+      {2, 5, "VENUS ", 270, " 5"},     // one digit: a blank in front
       {3, 100, "MARTE ", 270, "100"},  // three digits keep all of them
   };
   for (const auto& c : cases) {

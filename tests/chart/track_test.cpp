@@ -48,8 +48,8 @@ TEST(TrackDates, OnePointADayAtStepOne) {
   struct Case {
     int year, points;
   };
-  const Case cases[] = {{1995, 365}, {2000, 366}, {2024, 366}, {1900, 365}, {2100, 365},
-                        {2027, 365}};
+  const Case cases[] = {{1995, 365}, {2000, 366}, {2024, 366},
+                        {1900, 365}, {2100, 365}, {2027, 365}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.year);
     const auto dates = Walk(c.year, 1);
@@ -115,8 +115,12 @@ TEST(TrackDates, AStepThatMissesTheYearEndGetsNoYearEndMark) {
 }
 
 TEST(TrackDates, AStepThatCannotAdvanceVisitsNothing) {
-  const double steps[] = {0, -1, std::numeric_limits<double>::quiet_NaN(),
-                          -std::numeric_limits<double>::infinity(), 1e-12, 1e-10};
+  const double steps[] = {0,
+                          -1,
+                          std::numeric_limits<double>::quiet_NaN(),
+                          -std::numeric_limits<double>::infinity(),
+                          1e-12,
+                          1e-10};
   for (double step : steps) {
     SCOPED_TRACE(step);
     EXPECT_TRUE(Walk(2027, step).empty());
@@ -195,9 +199,8 @@ void ExpectMark(const ChartSettings& s, int k, Pixel p, const char* dayText, int
     EXPECT_TRUE(HasLine(p.x, p.y, p.x, p.y + 4, kMarginColour)) << "tick downwards";
   }
   const auto texts = test::RecordedTexts();
-  EXPECT_EQ(test::CountTexts(texts, p.x + dx - dayTextLeft, p.y + dy + 4, 4, kMarginColour,
-                             dayText),
-            1);
+  EXPECT_EQ(
+      test::CountTexts(texts, p.x + dx - dayTextLeft, p.y + dy + 4, 4, kMarginColour, dayText), 1);
   EXPECT_EQ(test::CountTexts(texts, p.x + dx, p.y + dy + 4, 4, kMarginColour, Two(month)), 1);
 }
 
@@ -252,8 +255,8 @@ TEST(TrackDrawing, BandLabelsStandOnTheCanvas) {
     for (std::size_t i = 0; i < picture.size(); ++i) {
       if (canvas.pixels[i] == 0) continue;
       ++lit;
-      EXPECT_TRUE(picture[i] == kMarginColour || picture[i] == kPlanetColour) << i % 640 << ','
-                                                                             << i / 640;
+      EXPECT_TRUE(picture[i] == kMarginColour || picture[i] == kPlanetColour)
+          << i % 640 << ',' << i / 640;
     }
     EXPECT_GT(lit, 5);
   }

@@ -52,21 +52,16 @@ TEST(AngleNotation, TripleToDecimal) {
   };
   const double d = 23 + 26.0 / 60;
   const Case cases[] = {
-      {'-', 23, 26, 0, -d},
-      {' ', 23, 26, 0, d},
-      {'+', 23, 26, 0, d},
-      {'a', 23, 26, 0, -d},   // every other character is negative,
-      {'5', 23, 26, 0, -d},   // a digit too,
-      {'\n', 23, 26, 0, -d},  // and the line end of an empty answer
-      {'+', 0, 0, 36, 0.01},
-      {'\0', 1, 75, 0, 2.25},  // no normalising
-      {'\0', 2, 30, 0, 2.5},
-      {'\0', 1, 1, 52.5, 1.03125},
-      {'\0', -1, -30, 0, -1.5},
+      {'-', 23, 26, 0, -d},  {' ', 23, 26, 0, d},         {'+', 23, 26, 0, d},
+      {'a', 23, 26, 0, -d},                           // every other character is negative,
+      {'5', 23, 26, 0, -d},                           // a digit too,
+      {'\n', 23, 26, 0, -d},                          // and the line end of an empty answer
+      {'+', 0, 0, 36, 0.01}, {'\0', 1, 75, 0, 2.25},  // no normalising
+      {'\0', 2, 30, 0, 2.5}, {'\0', 1, 1, 52.5, 1.03125}, {'\0', -1, -30, 0, -1.5},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "sign " << static_cast<int>(c.sign) << ", " << c.whole
-                                    << ' ' << c.minutes << ' ' << c.seconds);
+    SCOPED_TRACE(testing::Message() << "sign " << static_cast<int>(c.sign) << ", " << c.whole << ' '
+                                    << c.minutes << ' ' << c.seconds);
     const Sexagesimal t{c.whole, c.minutes, c.seconds};
     const double got = c.sign == '\0' ? HmsToHours(t) : SignedDmsToDegrees(c.sign, t);
     EXPECT_DOUBLE_EQ(got, c.want);

@@ -22,16 +22,22 @@ TEST(BandProjection, PlacesOnA640By480Screen) {
     double alpha, delta;
     int x, y;
   };
+  // 12.001 rounds onto GetMaxX - margin and so belongs to the lower strip; 12.01 does not.
   const Case cases[] = {
-      {24, 0, 17, 121},  {18, 0, 319, 121},  // 17 + 302.5 goes to the even 319
-      {18, 30, 319, 17}, {18, -30, 319, 225}, {12, 0, 17, 359}, {6, 0, 320, 359},
-      {6, 30, 320, 255}, {0, 0, 622, 359},
-      {12.001, 0, 17, 359},   // rounds onto GetMaxX - margin, so the lower strip
-      {12.01, 0, 621, 121},   // still the upper strip, one pixel inside its right edge
-      {6, -30, 320, 463},     // odd GetMaxY: one row below the lower frame at 462
-      {18, 40, 319, -18},     // beyond deltamax: above the strip, still projected
-      {25, 0, -33, 121},      // beyond 24h: left of the upper strip
-      {-1, 0, 672, 359},      // below 0h: right of the lower strip
+      {24, 0, 17, 121},      // the left edge of the upper strip
+      {18, 0, 319, 121},     // 17 + 302.5 goes to the even 319
+      {18, 30, 319, 17},     // +deltamax on the top edge
+      {18, -30, 319, 225},   // -deltamax on the bottom edge
+      {12, 0, 17, 359},      // the left edge of the lower strip, not the right of the upper
+      {12.001, 0, 17, 359},  // the same
+      {12.01, 0, 621, 121},  // the upper strip, one pixel inside its right edge
+      {6, 0, 320, 359},      // 17 + 302.5 + 605 - 605
+      {6, 30, 320, 255},     // +deltamax on the lower strip's top edge
+      {6, -30, 320, 463},    // odd GetMaxY: one row below the lower frame at 462
+      {0, 0, 622, 359},      // the right edge of the lower strip
+      {18, 40, 319, -18},    // beyond deltamax: above the strip, still projected
+      {25, 0, -33, 121},     // beyond 24h: left of the upper strip
+      {-1, 0, 672, 359},     // below 0h: right of the lower strip
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << " delta " << c.delta);

@@ -58,14 +58,14 @@ TEST(FieldProjection, CarriesAcrossTheSeamOnlyForAFieldOnTheSeam) {
   const Case cases[] = {
       {23.5, 2, 0.2, -0.7, 112},  // the field crosses 24h
       {23.5, 2, 23.0, 0.5, 468},
-      {0.5, 2, 23.8, 0.7, 527},   // the field crosses 0h
-      {12, 2, 23.9, -11.9, 0},    // a field away from the seam never carries
+      {0.5, 2, 23.8, 0.7, 527},  // the field crosses 0h
+      {12, 2, 23.9, -11.9, 0},   // a field away from the seam never carries
       {12, 2, 0.1, 11.9, 0},
-      {23.5, 2, 5.4, -5.9, 0},    // more than 18 hours away: carried
-      {23.5, 2, 5.6, 17.9, 0},    // less: kept
-      {23.5, 2, 5.5, 18, 0},      // exactly 18 hours: kept, the test is strict
+      {23.5, 2, 5.4, -5.9, 0},  // more than 18 hours away: carried
+      {23.5, 2, 5.6, 17.9, 0},  // less: kept
+      {23.5, 2, 5.5, 18, 0},    // exactly 18 hours: kept, the test is strict
       {0.5, 2, 18.5, -18, 0},
-      {23, 2, 0.5, 22.5, 0},      // alpha0 + w / 2 = 24 exactly does not cross
+      {23, 2, 0.5, 22.5, 0},  // alpha0 + w / 2 = 24 exactly does not cross
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "centre " << c.alpha0 << " point " << c.alpha);
