@@ -25,8 +25,8 @@ FigureTable table;  // a few kilobytes, kept off the stack
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ChartSettings settings;
   if (!fuzz::TakeSettings(data, size, settings)) return 0;
-  const std::string path = fuzz::WriteScratch("const.dat", data + fuzz::kSettingsBytes,
-                                              size - fuzz::kSettingsBytes);
+  const std::string path =
+      fuzz::WriteScratch("const.dat", data + fuzz::kSettingsBytes, size - fuzz::kSettingsBytes);
   int driver = 0;
   int mode = 0;
   InitGraph(driver, mode, "bgi");

@@ -61,24 +61,25 @@ inline bool TakeSettings(const std::uint8_t* data, std::size_t size, ChartSettin
   return true;
 }
 
-// A private directory under /tmp, made once per process and removed when it ends.
-inline const std::string& ScratchDir() {
-  static const std::string dir = [] {
-    char pattern[] = "/tmp/traseu-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) std::abort();
-    return std::string(pattern);
+// A private directory under /tmp, made once per process and removed when it ends. The name is
+// kept in a plain array, which no destructor can take away before the removal runs.
+inline const char* ScratchDir() {
+  static char dir[] = "/tmp/traseu-fuzz-XXXXXX";
+  static const bool made = [] {
+    if (mkdtemp(dir) == nullptr) std::abort();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(dir, ignored);
+    });
+    return true;
   }();
-  static const bool removed = std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(ScratchDir(), ignored);
-  }) == 0;
-  (void)removed;
+  (void)made;
   return dir;
 }
 
 // Writes bytes to a file of that name in the scratch directory and gives its path.
 inline std::string WriteScratch(const char* name, const std::uint8_t* data, std::size_t size) {
-  const std::string path = ScratchDir() + "/" + name;
+  const std::string path = std::string(ScratchDir()) + "/" + name;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) std::abort();
   if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();

@@ -1,6 +1,11 @@
 // A whole run driven by any typed answers: title, dialog, passes over small data files, the wait
 // and the correction prompts, until Esc or the end of the input. Every run ends normally with 0
 // or with the one-line report; nothing else may happen.
+//
+// A first byte of 1 to 8 also picks options, from the bits of that byte less 1: bit 0
+// --ephemeris precise, bit 1 --batch (the answers then start after that byte), bit 2 a canvas of
+// 97 by 61 pixels. Any other first byte is only the title key of the usual run. --auto-labels
+// is left out: its search takes a second a run here, which would starve everything else.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -26,15 +31,14 @@ namespace {
 constexpr double kSmallestStep = 1.0 / 64;
 
 void WriteData(const char* name, const std::string& contents) {
-  fuzz::WriteScratch(name, reinterpret_cast<const std::uint8_t*>(contents.data()),
-                     contents.size());
+  fuzz::WriteScratch(name, reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size());
 }
 
 std::string Catalogue() {
   // Stars of every symbol class in both layouts' usual places, a star beyond 24h, and a record
   // of all ones (exponent 255: huge but finite values).
-  const double stars[][3] = {{5.9, 7.4, 0.5},   {22.5, 5.0, 1.5}, {23.0, -2.0, 3.5},
-                             {12.0, 0.0, -1.0}, {0.0, 29.9, 2.0}, {2.5, 15.0, 4.5},
+  const double stars[][3] = {{5.9, 7.4, 0.5},    {22.5, 5.0, 1.5}, {23.0, -2.0, 3.5},
+                             {12.0, 0.0, -1.0},  {0.0, 29.9, 2.0}, {2.5, 15.0, 4.5},
                              {25.0, -89.0, -2.0}};
   std::string catalogue;
   for (const auto& s : stars) {
@@ -77,13 +81,13 @@ std::FILE* OpenInput(const std::uint8_t* data, std::size_t size) {
 }
 
 // The step the answers would set, or 1 when the dialog does not get that far.
-double StepOfAnswers(std::FILE* out, const std::uint8_t* data, std::size_t size) {
+double StepOfAnswers(std::FILE* out, const std::uint8_t* data, std::size_t size, bool batch) {
   std::FILE* in = OpenInput(data, size);
   ConsoleUse(in, out);
   ChartSettings settings;
   settings.step = 1;
   try {
-    if (ShowTitle()) AskSettings(settings);
+    if (batch || ShowTitle()) AskSettings(settings);
   } catch (const Failure&) {
   }
   ConsoleUse(stdin, stdout);
@@ -103,14 +107,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static std::FILE* const out = std::fopen("/dev/null", "w");
   if (out == nullptr) std::abort();
-  const double step = StepOfAnswers(out, data, size);
+  Options options;
+  options.dataDir = fuzz::ScratchDir();
+  options.noWindow = true;
+  if (size > 0 && data[0] >= 1 && data[0] <= 8) {
+    const int bits = data[0] - 1;
+    if (bits & 1) options.ephemeris = EphemerisMethod::Precise;
+    options.batch = (bits & 2) != 0;
+    if (bits & 4) {
+      options.width = 97;
+      options.height = 61;
+    }
+    if (options.batch) {
+      ++data;
+      --size;
+    }
+  }
+  const double step = StepOfAnswers(out, data, size, options.batch);
   if (step > 0 && step < kSmallestStep) return -1;  // keep it out of the corpus
 
   std::FILE* in = OpenInput(data, size);
   ConsoleUse(in, out);
-  Options options;
-  options.dataDir = fuzz::ScratchDir();
-  options.noWindow = true;
   try {
     if (RunProgram(options) != 0) std::abort();
   } catch (const Failure& failure) {

@@ -194,7 +194,9 @@ void ConsoleUse(FILE* in, FILE* out) {
   const int outFd = fileno(out);
   console.inTerminal = inFd >= 0 && isatty(inFd);
   console.outTerminal = outFd >= 0 && isatty(outFd);
-  if (console.inTerminal) std::setvbuf(in, nullptr, _IONBF, 0);
+  // Unbuffered on any descriptor: the wait after a chart polls the descriptor together with
+  // the window, and a line typed ahead must not sit unseen in the stream's buffer.
+  if (inFd >= 0) std::setvbuf(in, nullptr, _IONBF, 0);
 }
 
 void GuardTerminal() {

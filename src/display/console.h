@@ -5,8 +5,9 @@
 namespace traseu {
 
 // The text console of the dialogs: where it reads and writes, and the terminal mode it must
-// give back. Reads on a terminal are unbuffered so that a key read after a line read sees the
-// keyboard itself, not bytes already taken into a buffer.
+// give back. Reads from a descriptor are unbuffered so that a key read after a line read sees
+// the keyboard itself, not bytes already taken into a buffer, and so that polling the
+// descriptor (the wait after a chart, with a window open) sees every byte not yet read.
 struct Console {
   FILE* in = stdin;
   FILE* out = stdout;

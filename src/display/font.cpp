@@ -1,6 +1,7 @@
 #include "display/font.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "display/canvas.h"
 #include "display/graphics.h"
@@ -55,13 +56,14 @@ const FontGlyph& GlyphOf(char c) {
 // Calls stroke(x1, y1, x2, y2) for every stroke of the text, in pixels from its top left
 // corner. A font unit is size / 12 pixels (size 4: digits 7 pixels high, 6 or 7 apart); each
 // vertex is rounded on its own from the exact pen position, so spacing does not drift.
+// Takes the characters text[0, count), stopping early at a NUL.
 template <typename Stroke>
-void ForEachStroke(const char* text, int size, Stroke stroke) {
+void ForEachStroke(const char* text, std::size_t count, int size, Stroke stroke) {
   if (text == nullptr) return;
   const double unit = size / 12.0;
   long long pen = 0;  // font units from the text's left edge to the current glyph's left bound
-  for (const char* c = text; *c != '\0'; ++c) {
-    const FontGlyph& glyph = GlyphOf(*c);
+  for (std::size_t k = 0; k < count && text[k] != '\0'; ++k) {
+    const FontGlyph& glyph = GlyphOf(text[k]);
     bool down = false;
     int px = 0, py = 0;
     for (int i = 0; i < glyph.count; ++i) {
@@ -92,7 +94,8 @@ TextBox TextExtent(const char* text, int size) {
   TextBox box;
   bool any = false;
   int right = 0, bottom = 0, top = 0;
-  ForEachStroke(text, ClampSize(size), [&](int x1, int y1, int x2, int y2) {
+  if (text == nullptr) return box;
+  ForEachStroke(text, std::strlen(text), ClampSize(size), [&](int x1, int y1, int x2, int y2) {
     const int r = x1 > x2 ? x1 : x2;
     const int b = y1 > y2 ? y1 : y2;
     const int t = y1 < y2 ? y1 : y2;
@@ -120,10 +123,16 @@ void OutTextXY(int x, int y, const char* text) {
     return;
   const int colour = graphicsState.colour;
   VisibleLine visible;
-  ForEachStroke(text, size, [&](int x1, int y1, int x2, int y2) {
+  ForEachStroke(text, std::strlen(text), size, [&](int x1, int y1, int x2, int y2) {
     RasterLine(x + x1, y + y1, x + x2, y + y2, colour, false, visible);
   });
   RecordText(x, y, size, colour, text);
+}
+
+void ForEachTextStroke(const char* text, std::size_t count, int size, TextStroke stroke,
+                       void* context) {
+  ForEachStroke(text, count, ClampSize(size),
+                [&](int x1, int y1, int x2, int y2) { stroke(context, x1, y1, x2, y2); });
 }
 
 }  // namespace traseu

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace traseu {
 
@@ -16,5 +17,13 @@ struct TextBox {
 };
 
 TextBox TextExtent(const char* text, int size);
+
+// Calls stroke(context, x1, y1, x2, y2) for every stroke OutTextXY draws for the characters
+// text[0, count) (up to a NUL) at a text size, in pixels from the text's top left corner; the
+// raster lights each stroke as a Line between the two pixels, and a lone point comes as a
+// stroke from a pixel to itself. For the vector exports, which draw the same glyphs.
+using TextStroke = void (*)(void* context, int x1, int y1, int x2, int y2);
+void ForEachTextStroke(const char* text, std::size_t count, int size, TextStroke stroke,
+                       void* context);
 
 }  // namespace traseu

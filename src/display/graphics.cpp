@@ -8,6 +8,7 @@
 #include "display/graphics_state.h"
 #include "display/raster_line.h"
 #include "display/record.h"
+#include "display/window.h"
 
 namespace traseu {
 
@@ -26,9 +27,13 @@ void InitGraph(int& driver, int& mode, const char* path) {
   ClearRecord();
   graphicsState = GraphicsState{};
   graphicsState.open = true;
+  OpenWindow();
 }
 
-void CloseGraph() { graphicsState.open = false; }
+void CloseGraph() {
+  CloseWindow();
+  graphicsState.open = false;
+}
 
 int GetMaxX() { return canvas.width - 1; }
 int GetMaxY() { return canvas.height - 1; }
@@ -48,6 +53,7 @@ void Line(int x1, int y1, int x2, int y2) {
     return;
   RecordLine(visible.x1, visible.y1, visible.x2, visible.y2, graphicsState.colour,
              graphicsState.lineStyle, visible.yMajor);
+  WindowTick();
 }
 
 void MoveTo(int x, int y) {
@@ -73,6 +79,7 @@ void PutPixel(int x, int y, int colour) {
   canvas.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width) +
                 static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(c);
   RecordPixel(x, y, c);
+  WindowTick();
 }
 
 void SetTextStyle(int font, int direction, int size) {

@@ -13,9 +13,11 @@ enum { NormWidth = 1, SolidFill = 1, SmallFont = 2, HorizDir = 0 };
 // Opens the graphics screen: clears the canvas to black, solid style, normal thickness,
 // colour 15, current position (0, 0), fill solid 15, text size 4. driver 0 means detect; mode
 // comes back as 0. The path ("bgi") is accepted and not used: nothing is loaded from it.
+// Opens the window that shows the canvas when a display is there (OpenWindow); without one the
+// canvas is drawn off-screen all the same.
 void InitGraph(int& driver, int& mode, const char* path);
 
-// Ends the graphics screen (the canvas keeps its pixels for export).
+// Ends the graphics screen and closes its window (the canvas keeps its pixels for export).
 void CloseGraph();
 
 // Largest x and y of the canvas (639 and 479 at 640 by 480).

@@ -9,11 +9,11 @@ namespace traseu {
 // is no display, SDL cannot open a window, or the window is not wanted, nothing is shown and
 // the canvas is drawn off-screen as before; the chart never knows which.
 struct ChartWindow {
-  SDL_Window* window = nullptr;  // open between OpenWindow and CloseWindow
-  bool wanted = true;            // false: --no-window
-  int scale = 1;                 // each canvas pixel is a scale by scale block on the screen
-  char title[128] = "traseu";    // the window title, UTF-8
-  std::uint64_t lastPresent = 0;    // SDL ticks (milliseconds) of the last update
+  SDL_Window* window = nullptr;       // open between OpenWindow and CloseWindow
+  bool wanted = false;                // the program asks for it unless --no-window
+  int scale = 1;                      // each canvas pixel is a scale by scale block on the screen
+  char title[128] = "traseu";         // the window title, UTF-8
+  std::uint64_t lastPresent = 0;      // SDL ticks (milliseconds) of the last update
   unsigned operationsSinceCheck = 0;  // drawing operations since the clock was last read
 };
 
@@ -61,7 +61,8 @@ void PresentCanvas();
 // long pass is seen progressing at no noticeable cost.
 void PresentWhenDue();
 inline void WindowTick() {
-  if (chartWindow.window != nullptr && ++chartWindow.operationsSinceCheck >= kOperationsPerClockCheck)
+  if (chartWindow.window != nullptr &&
+      ++chartWindow.operationsSinceCheck >= kOperationsPerClockCheck)
     PresentWhenDue();
 }
 

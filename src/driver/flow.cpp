@@ -7,10 +7,14 @@
 #include "chart/track.h"
 #include "display/canvas.h"
 #include "display/console.h"
+#include "display/enter_wait.h"
 #include "display/graphics.h"
-#include "display/png_export.h"
+#include "display/window.h"
+#include "driver/batch.h"
+#include "driver/chart_output.h"
 #include "driver/corrections.h"
 #include "driver/dialog.h"
+#include "driver/label_options.h"
 #include "driver/program_settings.h"
 #include "driver/settings_check.h"
 #include "geometry/current_point.h"
@@ -76,9 +80,13 @@ void DrawPass(const ChartSettings& settings, const DataFiles& files) {
   DrawTrack(settings);
 }
 
+void WriteExports(const Options& options) { WriteChartFiles(options); }
+
 void WaitAfterPass(const Options& options) {
-  if (!options.pngPath.empty()) WritePng(options.pngPath.c_str(), 1, false);
-  DropLine("asteptarea tastei <Enter> dupa desen");
+  // The window is complete before the files are written, so what it shows is what they hold.
+  PresentCanvas();
+  WriteExports(options);
+  WaitForEnter("asteptarea tastei <Enter> dupa desen");
 }
 
 int RunProgram(const Options& options) {
@@ -86,16 +94,24 @@ int RunProgram(const Options& options) {
   chartSettings = ChartSettings{};
   chartSettings.ephemeris = options.ephemeris;
   dataFiles.catalogue = DataPath(options.dataDir, "saostele.dat");
+  // --labels, --batch, --auto-labels and --save-labels.
+  LoadLabels(options, chartSettings.corrections);
+  if (options.batch) return RunBatch(options);
   if (!ShowTitle()) return 0;
   AskSettings(chartSettings);
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
-  for (;;) {
+  AutoLabels(options, chartSettings, false);
+  SetWindowWanted(!options.noWindow);
+  NameWindow(chartSettings);
+  for (int pass = 1;; ++pass) {
     OpenGraphics();
+    if (pass == 1) NoteUnseenChart(options, stderr);
     DrawPass(chartSettings, dataFiles);
     WaitAfterPass(options);
     CloseGraph();
     if (AskCorrections(chartSettings.corrections) == CorrectionChoice::Leave) return 0;
+    SaveLabels(options, chartSettings.corrections);
   }
 }
 

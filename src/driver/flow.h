@@ -28,8 +28,12 @@ void OpenGraphics();
 // solid, margin black-out, band or field scale, track. Reads both data files from their start.
 void DrawPass(const ChartSettings& settings, const DataFiles& files);
 
-// The end of a pass: writes the exports the options ask for (--png), then waits for Enter by
-// reading one line and dropping it; the end of input there throws Failure.
+// Writes the files the options ask for (--png, --svg, --pdf) from the finished pass.
+void WriteExports(const Options& options);
+
+// The end of a pass: shows the finished chart in the window, writes the exports
+// (WriteExports), then waits for Enter: a line on the console, or Enter or closing in the
+// window (WaitForEnter); the end of input there throws Failure.
 void WaitAfterPass(const Options& options);
 
 // The whole run after the options: title, dialog, refused values, then passes and correction

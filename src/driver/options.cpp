@@ -41,8 +41,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       name = name.substr(0, equals);
       hasValue = true;
     }
-    const bool takesValue =
-        name == "--data" || name == "--size" || name == "--png" || name == "--ephemeris";
+    const bool takesValue = name == "--data" || name == "--size" || name == "--png" ||
+                            name == "--ephemeris" || name == "--labels" ||
+                            name == "--save-labels" || name == "--png-scale" || name == "--svg" ||
+                            name == "--pdf" || name == "--paper";
     if (takesValue && !hasValue) {
       if (i + 1 >= argc) {
         error = "optiunea " + name + " cere o valoare";
@@ -69,6 +71,26 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         return false;
       }
       options.pngPath = value;
+    } else if (name == "--png-scale") {
+      if (!ParseSide(value.c_str(), value.c_str() + value.size(), kMaxPngScale, options.pngScale)) {
+        error = "scara gresita \"" + value + "\" la --png-scale: se asteapta un numar intreg " +
+                "de la 1 la " + std::to_string(kMaxPngScale);
+        return false;
+      }
+    } else if (name == "--svg" || name == "--pdf") {
+      if (value.empty()) {
+        error = "optiunea " + name + " cere un nume de fisier";
+        return false;
+      }
+      (name == "--svg" ? options.svgPath : options.pdfPath) = value;
+    } else if (name == "--paper") {
+      if (!PaperByName(value.c_str(), options.paper)) {
+        error = "hirtie necunoscuta \"" + value +
+                "\": se asteapta a4, a3 sau letter, in picioare cu -portrait (a4-portrait)";
+        return false;
+      }
+    } else if (name == "--print") {
+      options.printColours = true;
     } else if (name == "--ephemeris") {
       if (value == "mean") {
         options.ephemeris = EphemerisMethod::Mean;
@@ -80,6 +102,16 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       }
     } else if (name == "--no-window") {
       options.noWindow = true;
+    } else if (name == "--batch") {
+      options.batch = true;
+    } else if (name == "--auto-labels") {
+      options.autoLabels = true;
+    } else if (name == "--labels" || name == "--save-labels") {
+      if (value.empty()) {
+        error = "optiunea " + name + " cere un nume de fisier";
+        return false;
+      }
+      (name == "--labels" ? options.labelsPath : options.saveLabelsPath) = value;
     } else if (name == "--help" || name == "-h") {
       options.help = true;
     } else if (name == "--version") {
@@ -92,13 +124,24 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       return false;
     }
   }
+  if (options.batch && options.pngPath.empty() && options.svgPath.empty() &&
+      options.pdfPath.empty()) {
+    error = "optiunea --batch cere un fisier de scris: --png, --svg sau --pdf";
+    return false;
+  }
+  if (!options.labelsPath.empty() && options.autoLabels) {
+    error = "optiunile --labels si --auto-labels nu se pot folosi impreuna";
+    return false;
+  }
   return true;
 }
 
 void WriteUsage(FILE* out) {
   std::fputs(
-      "folosire: traseu [--data DIR] [--size LxI] [--png FISIER] [--ephemeris mean|precise] "
-      "[--no-window] [--help] [--version]\n",
+      "folosire: traseu [--data DIR] [--size LxI] [--png FISIER] [--png-scale N] "
+      "[--svg FISIER] [--pdf FISIER] [--paper HIRTIE] [--print] [--ephemeris mean|precise] "
+      "[--no-window] [--batch] [--labels FISIER | --auto-labels] [--save-labels FISIER] "
+      "[--help] [--version]\n",
       out);
 }
 
@@ -113,9 +156,24 @@ void WriteHelp(FILE* out) {
       "                     (altfel din directorul curent)\n"
       "  --size LxI         marimea desenului in pixeli (implicit 640x480)\n"
       "  --png FISIER       scrie desenul in FISIER (PNG) dupa fiecare desenare\n"
+      "  --png-scale N      in PNG fiecare pixel devine un patrat de N pe N (1 la 32)\n"
+      "  --svg FISIER       scrie desenul in FISIER (SVG, vectorial) dupa fiecare desenare\n"
+      "  --pdf FISIER       scrie desenul in FISIER (PDF, o pagina de tipar) dupa fiecare\n"
+      "                     desenare: centrat, cit incape cu 1 cm margine\n"
+      "  --paper HIRTIE     pagina PDF: a4 (implicit), a3 sau letter, culcata;\n"
+      "                     in picioare cu -portrait, de exemplu a4-portrait\n"
+      "  --print            culori de tipar in fisiere: fond alb, culoarea 15 neagra,\n"
+      "                     celelalte mai inchise; fereastra pastreaza culorile ecranului\n"
       "  --ephemeris mean   pozitia planetei din elementele medii (implicit)\n"
       "  --ephemeris precise  pozitia planetei din teoria planetara ERFA\n"
-      "  --no-window        fara fereastra\n"
+      "  --no-window        fara fereastra: desenul ramine in memorie, pentru fisiere\n"
+      "  --batch            raspunsurile din intrare, fara intrebari scrise, un singur desen\n"
+      "                     scris in fisier (cere --png, --svg sau --pdf), apoi iesire\n"
+      "  --labels FISIER    cele 26 de corectii ale etichetelor (x[1] y[1] ... x[13] y[13])\n"
+      "                     din FISIER, de la primul desen\n"
+      "  --save-labels FISIER  scrie corectiile in FISIER dupa fiecare introducere si dupa\n"
+      "                     alegerea automata\n"
+      "  --auto-labels      alege corectiile automat inainte de primul desen\n"
       "  --help             acest text\n"
       "  --version          versiunea programului\n"
       "\n"

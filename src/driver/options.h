@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "display/vector_export.h"
 #include "ephemeris/ephemeris_method.h"
 
 namespace traseu {
@@ -13,8 +14,17 @@ struct Options {
   int width = 640;      // --size WxH, pixels
   int height = 480;
   std::string pngPath;                                // --png FILE; empty: no PNG
+  int pngScale = 1;                                   // --png-scale N: pixels N by N, 1..32
+  std::string svgPath;                                // --svg FILE; empty: no SVG
+  std::string pdfPath;                                // --pdf FILE; empty: no PDF
+  Paper paper;                                        // --paper: the PDF page, A4 landscape
+  bool printColours = false;                          // --print: print colours in the files
   EphemerisMethod ephemeris = EphemerisMethod::Mean;  // --ephemeris mean|precise
   bool noWindow = false;                              // --no-window
+  bool batch = false;          // --batch: answers from stdin, no prompts, one pass, exports
+  std::string labelsPath;      // --labels FILE: corrections of the first pass; empty: zeros
+  std::string saveLabelsPath;  // --save-labels FILE: written after each correction entry
+  bool autoLabels = false;     // --auto-labels: corrections chosen before the first pass
   bool help = false;                                  // --help
   bool version = false;                               // --version
 };
@@ -22,8 +32,12 @@ struct Options {
 // Largest canvas side accepted by --size, pixels.
 constexpr int kMaxCanvasSide = 16384;
 
+// Largest --png-scale.
+constexpr int kMaxPngScale = 32;
+
 // Reads the options of argv[1..argc-1] into options. "--name value" and "--name=value" are
-// the same. False for an unknown option, a missing or bad value or a stray argument; error then
+// the same. False for an unknown option, a missing or bad value or a stray argument, --batch
+// without a file to write (--png, --svg or --pdf), or --labels with --auto-labels; error then
 // holds a one-line report (Romanian) for the usage error.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace traseu {
+
+// A PDF page in points (1/72 inch), width across as the page is printed.
+struct Paper {
+  double width = 297 * 72 / 25.4;   // A4 landscape: 297 mm across
+  double height = 210 * 72 / 25.4;  // 210 mm
+};
+
+// Margin kept free on every side of the PDF page, points (1 cm).
+constexpr double kPaperMargin = 72.0 / 2.54;
+
+// The paper of a --paper value: "a4", "a3" or "letter", landscape, or the same followed by
+// "-portrait" ("a3-portrait"). False, paper unchanged, for any other text.
+bool PaperByName(const char* name, Paper& paper);
+
+// Writes the pass's drawing as SVG to path: the record replayed in canvas pixels, viewBox
+// 0 0 width height of the canvas. Lines are strokes one pixel wide through the pixel centres,
+// covering exactly the pixels of a level or upright raster line from end pixel to end pixel;
+// dotted lines are their lit pixels as unit squares; pixels are unit squares; texts are the
+// stroked glyphs of the screen (round ends); a flood fill is the painted region, row run by row
+// run, so what it hid stays hidden.
+// Later operations paint over earlier ones, as on the raster. printColours picks the print
+// palette (white background, colour 15 black). Overwrites the file; throws Failure naming the
+// file when it cannot be written.
+void WriteSvg(const char* path, bool printColours);
+
+// The same drawing as a one-page PDF on paper: the chart centred on the page and as large as
+// fits within kPaperMargin of every edge, its proportions kept.
+void WritePdf(const char* path, const Paper& paper, bool printColours);
+
+}  // namespace traseu

@@ -1,0 +1,55 @@
+#include "driver/batch.h"
+
+#include <cstdio>
+
+#include "display/console.h"
+#include "display/failure.h"
+#include "display/graphics.h"
+#include "display/window.h"
+#include "driver/dialog.h"
+#include "driver/flow.h"
+#include "driver/label_options.h"
+#include "driver/program_settings.h"
+#include "driver/settings_check.h"
+
+namespace traseu {
+
+namespace {
+
+// While it lives, whatever the dialog writes goes nowhere; the console's input stays.
+struct SilentConsole {
+  FILE* out = nullptr;
+  FILE* sink = nullptr;
+  SilentConsole() {
+    sink = std::fopen("/dev/null", "w");
+    if (sink == nullptr) throw Failure("nu se poate deschide /dev/null pentru modul --batch");
+    out = console.out;
+    console.out = sink;
+  }
+  ~SilentConsole() {
+    console.out = out;
+    std::fclose(sink);
+  }
+  SilentConsole(const SilentConsole&) = delete;
+  SilentConsole& operator=(const SilentConsole&) = delete;
+};
+
+}  // namespace
+
+int RunBatch(const Options& options) {
+  {
+    const SilentConsole silent;
+    AskSettings(chartSettings);
+  }
+  dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
+  CheckSettings(chartSettings);
+  AutoLabels(options, chartSettings, true);
+  SetWindowWanted(false);
+  OpenGraphics();
+  DrawPass(chartSettings, dataFiles);
+  WriteExports(options);
+  CloseGraph();
+  return 0;
+}
+
+}  // namespace traseu

@@ -1,0 +1,81 @@
+#include "driver/label_options.h"
+
+#include <cstdio>
+#include <string>
+
+#include "chart/label_placement.h"
+#include "display/console.h"
+#include "driver/labels_file.h"
+
+namespace traseu {
+
+namespace {
+
+// "eticheta 5 (1. 5)" or "eticheta 13 (31.12)": the label as the chart writes it.
+std::string LabelName(int k) {
+  char text[40];
+  if (k == 13) {
+    std::snprintf(text, sizeof text, "eticheta 13 (31.)");
+  } else {
+    std::snprintf(text, sizeof text, "eticheta %d (1.%2d)", k, k);
+  }
+  return text;
+}
+
+// Why label k has no free place: what its chosen place still covers.
+std::string NoPlaceReport(const LabelPlacement& placement, int k) {
+  std::string what;
+  auto add = [&](int count, const char* text) {
+    if (count == 0) return;
+    if (!what.empty()) what += ", ";
+    what += text + std::string(" (") + std::to_string(count) + " pixeli)";
+  };
+  add(placement.dots[k], "acopera puncte ale drumului");
+  add(placement.labels[k], "atinge alte etichete");
+  add(placement.scale[k], "acopera scara");
+  add(placement.frame[k], "iese din chenar");
+  const std::string why = placement.clearPlace[k]
+                              ? "locurile libere din jur sint luate de alte etichete"
+                              : "pina la " + std::to_string(kLabelReach) +
+                                    " pixeli in jur nu e loc liber de drum, scara si chenar";
+  return LabelName(k) + " nu are loc liber (" + why + "); locul ales " + what;
+}
+
+}  // namespace
+
+void LoadLabels(const Options& options, LabelCorrections& corrections) {
+  if (options.labelsPath.empty()) return;
+  ReadLabelsFile(options.labelsPath.c_str(), corrections);
+}
+
+void AutoLabels(const Options& options, ChartSettings& settings, bool batch) {
+  if (!options.autoLabels) return;
+  LabelPlacement placement;
+  PlaceLabels(settings, settings.corrections, placement);
+  const LabelCorrections& c = settings.corrections;
+  if (!batch) {
+    WriteLine("Corectii alese automat pentru etichete:");
+    for (int k = 1; k <= 13; ++k) {
+      char line[64];
+      std::snprintf(line, sizeof line, " x[%d] = %d   y[%d] = %d", k, c.x[k], k, c.y[k]);
+      WriteLine(line);
+    }
+  }
+  for (int k = 1; k <= 13; ++k) {
+    if (!placement.present[k] || placement.free[k]) continue;
+    const std::string report = NoPlaceReport(placement, k);
+    if (batch) {
+      std::fprintf(stderr, "traseu: %s\n", report.c_str());
+    } else {
+      WriteLine(report.c_str());
+    }
+  }
+  SaveLabels(options, c);
+}
+
+void SaveLabels(const Options& options, const LabelCorrections& corrections) {
+  if (options.saveLabelsPath.empty()) return;
+  WriteLabelsFile(options.saveLabelsPath.c_str(), corrections);
+}
+
+}  // namespace traseu

@@ -1,0 +1,294 @@
+// Automatic placement of the date labels, and the overlap count it is judged by: the count
+// catches labels moved onto each other, onto the track, the scale and the frame; placement
+// leaves none of these on the year's charts and moves no label that was free already.
+#include "chart/label_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chart/chart_masks.h"
+#include "chart/label_overlaps.h"
+#include "chart/track.h"
+#include "display/canvas.h"
+#include "display/font.h"
+#include "display/graphics.h"
+#include "ephemeris/julian_day.h"
+#include "geometry/current_point.h"
+
+namespace traseu {
+namespace {
+
+// A band chart as the year's work draws it: step 1, margin 17, deltamax 30.
+ChartSettings Band(int planet, int year) {
+  ChartSettings s;
+  s.year = static_cast<std::int16_t>(year);
+  s.planet = static_cast<std::int16_t>(planet);
+  s.margin = 17;
+  s.planetColour = 14;
+  s.starColour = 15;
+  s.marginColour = 7;
+  s.constellationColour = 3;
+  s.step = 1;
+  s.limitingMagnitude = 6;
+  std::strcpy(s.figuresAnswer, "d");
+  std::strcpy(s.namesAnswer, "d");
+  std::strcpy(s.constellationFile, "constm.dat");
+  s.deltamax = 30;
+  return s;
+}
+
+// A field chart around the year's track (centre and size as the measuring tool fits them).
+ChartSettings Field(int planet, int year, double alpha, double delta, double width, double height) {
+  ChartSettings s = Band(planet, year);
+  s.margin = 23;
+  std::strcpy(s.constellationFile, "const.dat");
+  s.centreAlpha = alpha;
+  s.centreDelta = delta;
+  s.fieldAlpha = width;
+  s.fieldDelta = height;
+  return s;
+}
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// The point of the first of month k (k = 13: 31 December) at 0h.
+Point MarkPoint(const ChartSettings& s, int k) {
+  const double day = k == 13 ? JulianDay(31, 12, s.year) : JulianDay(1, k, s.year);
+  ProjectTrackPoint(s, day);
+  const Point p{currentPoint.x, currentPoint.y};
+  ResetCurrentPoint();
+  return p;
+}
+
+// The pixels a text lights at (0, 0), drawn on a cleared canvas here.
+std::vector<Point> TextPixels(const char* text) {
+  ClearScratch();
+  SetColor(15);
+  SetTextStyle(SmallFont, HorizDir, 4);
+  OutTextXY(0, 0, text);
+  std::vector<Point> lit;
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      if (CanvasPixel(x, y) != 0) lit.push_back({x, y});
+    }
+  }
+  ClearScratch();
+  return lit;
+}
+
+bool AllZero(const LabelOverlaps& o) {
+  return o.labelPairs == 0 && o.labelPixels == 0 && o.tickPixels == 0 && o.coveredDots == 0 &&
+         o.scalePixels == 0 && o.frameCrossings == 0 && o.labelsWithOverlap == 0;
+}
+
+std::string Show(const LabelOverlaps& o) {
+  return "pairs " + std::to_string(o.labelPairs) + ", pair pixels " +
+         std::to_string(o.labelPixels) + ", tick pixels " + std::to_string(o.tickPixels) +
+         ", dots " + std::to_string(o.coveredDots) + ", scale " + std::to_string(o.scalePixels) +
+         ", frame " + std::to_string(o.frameCrossings);
+}
+
+class LabelTest : public testing::Test {
+ protected:
+  void SetUp() override { ResizeCanvas(640, 480); }
+  void TearDown() override { ResizeCanvas(640, 480); }
+};
+
+// Mars 2021 has all its labels free where they stand by default.
+TEST_F(LabelTest, CountFindsEachKindOfOverlap) {
+  const ChartSettings free = Band(3, 2021);
+  LabelOverlaps o;
+  MeasureLabelOverlaps(free, o);
+  ASSERT_TRUE(AllZero(o)) << Show(o);
+  EXPECT_EQ(o.labels, 13);
+
+  const Point p1 = MarkPoint(free, 1);
+  const Point p2 = MarkPoint(free, 2);
+  const Point p3 = MarkPoint(free, 3);
+
+  {  // Label 2 written where label 1 stands: both boxes take the other's pixels.
+    ChartSettings s = free;
+    s.corrections.x[2] = static_cast<std::int16_t>(p1.x - p2.x);
+    s.corrections.y[2] = static_cast<std::int16_t>(p1.y - p2.y);
+    MeasureLabelOverlaps(s, o);
+    EXPECT_EQ(o.labelPairs, 1) << Show(o);
+    const int lit = static_cast<int>(TextPixels("1.").size() + TextPixels(" 1").size());
+    EXPECT_GE(o.labelPixels, lit);
+    EXPECT_EQ(o.labelsWithOverlap, 2);
+  }
+  {  // Label 1 across the upper edge of the upper strip (row 17).
+    ChartSettings s = free;
+    s.corrections.y[1] = static_cast<std::int16_t>(17 - 3 - (p1.y + 4));
+    MeasureLabelOverlaps(s, o);
+    EXPECT_EQ(o.frameCrossings, 1) << Show(o);
+    EXPECT_EQ(o.labelPairs, 0);
+  }
+  {  // Label 1 on the hour label "24h" above the upper strip at (19, 4): scale and frame.
+    ChartSettings s = free;
+    s.corrections.x[1] = static_cast<std::int16_t>(19 + 4 - p1.x);
+    s.corrections.y[1] = static_cast<std::int16_t>(4 - (p1.y + 4));
+    MeasureLabelOverlaps(s, o);
+    EXPECT_GT(o.scalePixels, 0) << Show(o);
+    EXPECT_EQ(o.frameCrossings, 1);
+  }
+  {  // A lit pixel of label 3's "1." put on the dot of 15 March.
+    ProjectTrackPoint(free, JulianDay(15, 3, free.year));
+    const Point dot{currentPoint.x, currentPoint.y};
+    ResetCurrentPoint();
+    const std::vector<Point> day = TextPixels("1.");
+    ASSERT_FALSE(day.empty());
+    ChartSettings s = free;
+    // "1." stands at x + x[3] - 4, y + y[3] + 4.
+    s.corrections.x[3] = static_cast<std::int16_t>(dot.x - day[0].x + 4 - p3.x);
+    s.corrections.y[3] = static_cast<std::int16_t>(dot.y - day[0].y - 4 - p3.y);
+    MeasureLabelOverlaps(s, o);
+    EXPECT_GE(o.coveredDots, 1) << Show(o);
+  }
+}
+
+TEST_F(LabelTest, FreeDefaultPlacesStayAtZero) {
+  const ChartSettings s = Band(3, 2021);
+  LabelCorrections c;
+  c.x[4] = 7;  // whatever came in is replaced
+  LabelPlacement placement;
+  PlaceLabels(s, c, placement);
+  ASSERT_TRUE(placement.done);
+  for (int k = 1; k <= 13; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(placement.present[k]);
+    EXPECT_TRUE(placement.free[k]);
+    EXPECT_EQ(c.x[k], 0);
+    EXPECT_EQ(c.y[k], 0);
+  }
+}
+
+// A handful of the year's charts, the Mars retrograde years and the densest field charts
+// among them: after placement nothing overlaps, the placement says every label is free, each
+// label lies within reach and on its tick's side, and each moved label had no free default
+// place (put back to 0, 0 alone, it overlaps something).
+TEST_F(LabelTest, PlacementLeavesNoOverlapOnTheYearsCharts) {
+  struct Case {
+    const char* name;
+    ChartSettings settings;
+  };
+  const Case cases[] = {
+      {"Marte 2020", Band(3, 2020)},
+      {"Marte 2022", Band(3, 2022)},
+      {"Marte 2029", Band(3, 2029)},
+      {"Mercur 2024", Band(1, 2024)},
+      {"Venus 2022", Band(2, 2022)},
+      {"Jupiter 2021", Field(4, 2021, 21.7514, -14.353, 3.52, 14.2)},
+      {"Saturn 2023", Field(5, 2023, 22.3205, -12.090, 1.61, 7.9)},
+      {"Uranus 2020", Field(6, 2020, 2.4135, 13.867, 0.77, 4.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartSettings s = c.settings;
+    LabelOverlaps before;
+    MeasureLabelOverlaps(s, before);
+    EXPECT_FALSE(AllZero(before)) << "the defaults already free: a weak case";
+
+    LabelPlacement placement;
+    PlaceLabels(s, s.corrections, placement);
+    ASSERT_TRUE(placement.done);
+    LabelOverlaps after;
+    MeasureLabelOverlaps(s, after);
+    EXPECT_TRUE(AllZero(after)) << Show(after);
+    EXPECT_EQ(after.labels, 13);
+
+    for (int k = 1; k <= 13; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_TRUE(placement.present[k]);
+      EXPECT_TRUE(placement.free[k]);
+      const int dx = s.corrections.x[k];
+      const int dy = s.corrections.y[k];
+      EXPECT_LE(std::abs(dx), kLabelReach);
+      if (dy < 0) {
+        // Over the point: the text (8 rows from y + dy + 4) ends above the upward tick.
+        EXPECT_LE(dy + 4 + 7, -4);
+        EXPECT_GE(dy, -15 - kLabelReach);
+      } else {
+        EXPECT_LE(dy, kLabelReach);
+      }
+      if (dx == 0 && dy == 0) continue;
+      ChartSettings back = s;
+      back.corrections.x[k] = 0;
+      back.corrections.y[k] = 0;
+      LabelOverlaps o;
+      MeasureLabelOverlaps(back, o);
+      EXPECT_FALSE(AllZero(o)) << "label " << k << " was moved from a free default place";
+    }
+  }
+}
+
+TEST_F(LabelTest, PlacementIsDeterministicAndFollowsTheCanvasSize) {
+  ChartSettings s = Band(3, 2020);
+  LabelCorrections first, second;
+  LabelPlacement placement;
+  PlaceLabels(s, first, placement);
+  PlaceLabels(s, second, placement);
+  EXPECT_EQ(std::memcmp(first.x, second.x, sizeof first.x), 0);
+  EXPECT_EQ(std::memcmp(first.y, second.y, sizeof first.y), 0);
+
+  ResizeCanvas(1024, 768);
+  PlaceLabels(s, s.corrections, placement);
+  ASSERT_TRUE(placement.done);
+  LabelOverlaps o;
+  MeasureLabelOverlaps(s, o);
+  EXPECT_TRUE(AllZero(o)) << Show(o);
+}
+
+TEST_F(LabelTest, LabelsOfPointsOffTheFieldAreLeftAlone) {
+  // A field of Jupiter 2022 that holds only the first half of the year's track.
+  ChartSettings s = Field(4, 2022, 23.6, -4.5, 2.0, 12.0);
+  int inside = 0;
+  for (int k = 1; k <= 13; ++k) inside += MarkPoint(s, k).x >= 0;
+  ASSERT_GT(inside, 2);
+  ASSERT_LT(inside, 13);
+  LabelCorrections c;
+  LabelPlacement placement;
+  PlaceLabels(s, c, placement);
+  ASSERT_TRUE(placement.done);
+  for (int k = 1; k <= 13; ++k) {
+    SCOPED_TRACE(k);
+    const bool on = MarkPoint(s, k).x >= 0;
+    EXPECT_EQ(placement.present[k], on);
+    if (!on) {
+      EXPECT_EQ(c.x[k], 0);
+      EXPECT_EQ(c.y[k], 0);
+    }
+  }
+  s.corrections = c;
+  LabelOverlaps o;
+  MeasureLabelOverlaps(s, o);
+  EXPECT_EQ(o.labelPairs, 0) << Show(o);
+  EXPECT_EQ(o.coveredDots, 0) << Show(o);
+}
+
+TEST_F(LabelTest, NothingIsPlacedWithoutALayoutOrAPointOnTheCanvas) {
+  LabelCorrections c;
+  c.x[1] = 5;
+  LabelPlacement placement;
+  PlaceLabels(Band(9, 2020), c, placement);
+  EXPECT_FALSE(placement.done);
+  EXPECT_EQ(c.x[1], 5);
+
+  // On a canvas of 12 by 6 pixels no mark of the band has its point.
+  ResizeCanvas(12, 6);
+  PlaceLabels(Band(3, 2020), c, placement);
+  for (int k = 1; k <= 13; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(placement.present[k]);
+    EXPECT_EQ(c.x[k], 0);
+    EXPECT_EQ(c.y[k], 0);
+  }
+}
+
+}  // namespace
+}  // namespace traseu

@@ -1,0 +1,273 @@
+// The window: its scale, what it shows, the wait for Enter, on SDL's dummy video driver (no
+// display needed). The real window under Xvfb is in xvfb_window_test.cpp.
+#include "display/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "display/canvas.h"
+#include "display/console.h"
+#include "display/console_ready.h"
+#include "display/enter_wait.h"
+#include "display/failure.h"
+#include "display/graphics.h"
+#include "display_fixture.h"
+
+namespace traseu {
+namespace {
+
+using test::OpenCanvas;
+
+TEST(WindowScale, IsTheLargestWholeScaleThatFitsAndAtLeastOne) {
+  struct Case {
+    int width, height, areaWidth, areaHeight, want;
+  };
+  const Case cases[] = {
+      {640, 480, 1280, 1024, 2},                               // 1920 by 1440 would not fit
+      {640, 480, 1920, 1080, 2},                               // the height decides
+      {640, 480, 1279, 1024, 1},                               // one pixel short of twice the width
+      {640, 480, 3840, 2160, 4}, {2000, 1500, 1280, 1024, 1},  // larger than the desktop: 1:1
+      {640, 480, 0, 0, 1},                                     // no desktop size known
+      {1, 1, 1280, 1024, 1024},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.width << "x" << c.height << " in " << c.areaWidth << "x" << c.areaHeight);
+    EXPECT_EQ(LargestScale(c.width, c.height, c.areaWidth, c.areaHeight), c.want);
+  }
+}
+
+// A window on SDL's dummy driver, whose framebuffer is an ordinary surface the test can read.
+class DummyWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SetWindowWanted(true);
+    SetWindowTitle("traseu - MARTE 2027");
+  }
+  void TearDown() override {
+    CloseGraph();
+    SetWindowWanted(false);
+    unsetenv("SDL_VIDEODRIVER");
+    ConsoleUse(stdin, stdout);
+    if (input_ != nullptr) std::fclose(input_);
+  }
+  // The console reads text from now on.
+  void Console(const std::string& text) {
+    contents_ = text;
+    input_ = contents_.empty() ? std::fopen("/dev/null", "r")
+                               : fmemopen(contents_.data(), contents_.size(), "r");
+    ConsoleUse(input_, stdout);
+  }
+  // The window's colour at a screen pixel, as 0xRRGGBB.
+  static std::uint32_t Shown(int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(chartWindow.window);
+    std::uint32_t value = 0;
+    std::memcpy(&value,
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch +
+                    x * surface->format->BytesPerPixel,
+                surface->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+  }
+  static void Push(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(chartWindow.window);
+    event.key.keysym.sym = key;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  static void PushClose() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(chartWindow.window);
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  std::string contents_;
+  FILE* input_ = nullptr;
+};
+
+TEST_F(DummyWindow, InitGraphOpensItScaledToTheDesktopAndCloseGraphClosesIt) {
+  OpenCanvas(100, 70);
+  ASSERT_TRUE(WindowOpen()) << SDL_GetError();
+  SDL_Rect area;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &area), 0);
+  EXPECT_EQ(chartWindow.scale, LargestScale(100, 70, area.w, area.h));
+  EXPECT_GT(chartWindow.scale, 1);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(chartWindow.window, &w, &h);
+  EXPECT_EQ(w, 100 * chartWindow.scale);
+  EXPECT_EQ(h, 70 * chartWindow.scale);
+  EXPECT_STREQ(SDL_GetWindowTitle(chartWindow.window), "traseu - MARTE 2027");
+  CloseGraph();
+  EXPECT_FALSE(WindowOpen());
+  // A redraw opens it again; a new title reaches the open window.
+  OpenCanvas(100, 70);
+  EXPECT_TRUE(WindowOpen());
+  SetWindowTitle("traseu - NEPTUN 2030");
+  EXPECT_STREQ(SDL_GetWindowTitle(chartWindow.window), "traseu - NEPTUN 2030");
+}
+
+TEST_F(DummyWindow, ShowsEachPixelAsABlockInTheScreenPalette) {
+  OpenCanvas(37, 23);
+  ASSERT_TRUE(WindowOpen());
+  for (int y = 0; y < 23; ++y)
+    for (int x = 0; x < 37; ++x) PutPixel(x, y, (x * 3 + y * 5 + x * y) % 16);
+  PresentCanvas();
+  const int s = chartWindow.scale;
+  for (int y = 0; y < 23 * s; ++y) {
+    for (int x = 0; x < 37 * s; ++x) {
+      ASSERT_EQ(Shown(x, y), PaletteRgb(CanvasPixel(x / s, y / s))) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(DummyWindow, ALongPassIsShownWhileItDraws) {
+  OpenCanvas(64, 48);
+  ASSERT_TRUE(WindowOpen());
+  PutPixel(5, 6, 12);
+  EXPECT_EQ(Shown(5 * chartWindow.scale, 6 * chartWindow.scale), PaletteRgb(0));
+  SDL_Delay(static_cast<Uint32>(kPresentInterval) + 10);
+  // The next look at the clock comes within kOperationsPerClockCheck operations.
+  for (unsigned i = 0; i < kOperationsPerClockCheck; ++i) PutPixel(0, 0, 1);
+  EXPECT_EQ(Shown(5 * chartWindow.scale, 6 * chartWindow.scale), PaletteRgb(12));
+}
+
+TEST_F(DummyWindow, TheWaitEndsOnEitherEnterKeyOrClosingNotOnOtherKeys) {
+  struct Case {
+    const char* what;
+    SDL_Keycode key;  // 0: the window is closed
+    WaitEnd want;
+  };
+  const Case cases[] = {
+      {"Enter", SDLK_RETURN, WaitEnd::WindowEnter},
+      {"keypad Enter", SDLK_KP_ENTER, WaitEnd::WindowEnter},
+      {"closed", 0, WaitEnd::WindowClosed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Console("line typed later\n");
+    OpenCanvas(16, 8);
+    ASSERT_TRUE(WindowOpen());
+    Push(SDLK_a);
+    Push(SDLK_SPACE);
+    if (c.key == 0) {
+      PushClose();
+    } else {
+      Push(c.key);
+    }
+    EXPECT_EQ(WaitForEnter("asteptare"), c.want);
+    // The console line was not taken.
+    EXPECT_EQ(std::fgetc(console.in), 'l');
+    CloseGraph();
+    std::fclose(input_);
+    input_ = nullptr;
+  }
+}
+
+TEST_F(DummyWindow, ALineOnTheConsoleEndsTheWaitAndOtherKeysDoNothing) {
+  Console("x y\nnext\n");
+  OpenCanvas(16, 8);
+  ASSERT_TRUE(WindowOpen());
+  Push(SDLK_a);
+  Push(SDLK_ESCAPE);
+  EXPECT_EQ(WaitForEnter("asteptare"), WaitEnd::ConsoleLine);
+  EXPECT_EQ(std::fgetc(console.in), 'n');  // just the one line dropped
+}
+
+TEST_F(DummyWindow, TheEndOfInputAtTheWaitIsStillAFailure) {
+  Console("");
+  OpenCanvas(16, 8);
+  ASSERT_TRUE(WindowOpen());
+  try {
+    WaitForEnter("asteptarea tastei <Enter>");
+    ADD_FAILURE() << "no Failure";
+  } catch (const Failure& failure) {
+    EXPECT_NE(std::string(failure.what()).find("asteptarea tastei <Enter>"), std::string::npos)
+        << failure.what();
+  }
+}
+
+TEST_F(DummyWindow, NoWindowWhenNotWanted) {
+  SetWindowWanted(false);
+  OpenCanvas(16, 8);
+  EXPECT_FALSE(WindowOpen());
+  // The wait is then the console's alone.
+  Console("\nrest");
+  EXPECT_EQ(WaitForEnter("asteptare"), WaitEnd::ConsoleLine);
+  EXPECT_EQ(std::fgetc(console.in), 'r');
+}
+
+TEST(WindowDisplay, NeedsADisplayOrAChosenVideoDriver) {
+  struct Case {
+    const char* display;
+    const char* wayland;
+    const char* driver;
+    bool want;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, false}, {"", "", "", false},
+      {":0", nullptr, nullptr, true},     {nullptr, "wayland-0", nullptr, true},
+      {nullptr, nullptr, "kmsdrm", true},
+  };
+  const char* names[3] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::string saved[3];
+  bool had[3];
+  for (int i = 0; i < 3; ++i) {
+    const char* value = std::getenv(names[i]);
+    had[i] = value != nullptr;
+    if (had[i]) saved[i] = value;
+  }
+  for (const Case& c : cases) {
+    const char* values[3] = {c.display, c.wayland, c.driver};
+    SCOPED_TRACE(testing::Message()
+                 << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
+                 << (c.driver ? c.driver : "-"));
+    for (int i = 0; i < 3; ++i) {
+      if (values[i] == nullptr) {
+        unsetenv(names[i]);
+      } else {
+        setenv(names[i], values[i], 1);
+      }
+    }
+    EXPECT_EQ(DisplayAvailable(), c.want);
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (had[i]) {
+      setenv(names[i], saved[i].c_str(), 1);
+    } else {
+      unsetenv(names[i]);
+    }
+  }
+}
+
+TEST(ConsoleReady, TellsWhetherALineIsThereWithoutTakingIt) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  FILE* in = fdopen(fds[0], "r");
+  ConsoleUse(in, stdout);
+  EXPECT_FALSE(ConsoleInputReady(0));
+  EXPECT_FALSE(ConsoleInputReady(30));
+  ASSERT_EQ(write(fds[1], "ab\ncd\n", 6), 6);
+  EXPECT_TRUE(ConsoleInputReady(0));
+  DropLine("asteptare");
+  // The second line was typed ahead with the first: it is still there to be seen.
+  EXPECT_TRUE(ConsoleInputReady(0));
+  DropLine("asteptare");
+  EXPECT_FALSE(ConsoleInputReady(0));
+  close(fds[1]);
+  EXPECT_TRUE(ConsoleInputReady(0));  // the end of input: the read will tell
+  ConsoleUse(stdin, stdout);
+  std::fclose(in);
+}
+
+}  // namespace
+}  // namespace traseu

@@ -1,0 +1,251 @@
+// traseu_label_measure: how much the date labels cover on the year's charts, at their default
+// places and after automatic placement.
+//
+//   traseu_label_measure [--from YEAR] [--to YEAR] [--planets LIST] [--png DIR --data DIR]
+//
+// Charts: the band charts of Mercury, Venus and Mars (step 1, margin 17, deltamax 30) and field
+// charts of Jupiter to Neptune (step 1, margin 23, a field centred on the planet's mean place of
+// the year and a quarter wider and higher than the track), each year from --from to --to
+// (2020 to 2030). For each chart one table row: the overlaps of the default places and of the
+// automatic ones, counted on what the track draws (MeasureLabelOverlaps), the time the placement
+// took, and for every label left without a free place the reason. With --png, each chart is
+// also drawn whole (stars and figures from --data) with its automatic labels into DIR.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chart/label_overlaps.h"
+#include "chart/label_placement.h"
+#include "chart/track.h"
+#include "display/canvas.h"
+#include "display/graphics.h"
+#include "display/png_export.h"
+#include "display/window.h"
+#include "driver/flow.h"
+#include "ephemeris/apparent_place.h"
+#include "geometry/current_point.h"
+
+namespace traseu {
+namespace {
+
+const char* const kNames[8] = {"",        "Mercur", "Venus",  "Marte",
+                               "Jupiter", "Saturn", "Uranus", "Neptun"};
+
+ChartSettings BaseSettings(int planet, int year) {
+  ChartSettings s;
+  s.year = static_cast<std::int16_t>(year);
+  s.planet = static_cast<std::int16_t>(planet);
+  s.margin = IsBandLayout(planet) ? 17 : 23;
+  s.planetColour = 14;
+  s.starColour = 15;
+  s.marginColour = 7;
+  s.constellationColour = 3;
+  s.step = 1;
+  s.limitingMagnitude = 6;
+  std::strcpy(s.figuresAnswer, "d");
+  std::strcpy(s.namesAnswer, "d");
+  std::strcpy(s.constellationFile, IsBandLayout(planet) ? "constm.dat" : "const.dat");
+  s.deltamax = 30;
+  return s;
+}
+
+struct Places {
+  std::vector<double> alpha;
+  std::vector<double> delta;
+  const ChartSettings* settings = nullptr;
+};
+
+void CollectPlace(const TrackDate& date, void* context) {
+  Places& places = *static_cast<Places*>(context);
+  double a = 0, d = 0;
+  ApparentPlace(date.day, places.settings->planet, a, d, places.settings->ephemeris);
+  places.alpha.push_back(a);
+  places.delta.push_back(d);
+}
+
+// The field around the year's track: centred on the mean place (right ascension unwrapped
+// across 0h), 1.25 times the track's extent, to 0.01 h and 0.1 degree above.
+void FitField(ChartSettings& s) {
+  Places places;
+  places.settings = &s;
+  WalkTrackDates(s.year, s.step, CollectPlace, &places);
+  double sumA = 0, sumD = 0;
+  std::vector<double> unwrapped;
+  for (std::size_t i = 0; i < places.alpha.size(); ++i) {
+    double a = places.alpha[i];
+    if (!unwrapped.empty()) {
+      while (a - unwrapped.back() > 12) a -= 24;
+      while (a - unwrapped.back() < -12) a += 24;
+    }
+    unwrapped.push_back(a);
+    sumA += a;
+    sumD += places.delta[i];
+  }
+  const double n = static_cast<double>(unwrapped.size());
+  double centreA = sumA / n;
+  const double centreD = sumD / n;
+  double reachA = 0, reachD = 0;
+  for (std::size_t i = 0; i < unwrapped.size(); ++i) {
+    reachA = std::max(reachA, std::fabs(unwrapped[i] - centreA));
+    reachD = std::max(reachD, std::fabs(places.delta[i] - centreD));
+  }
+  while (centreA < 0) centreA += 24;
+  while (centreA >= 24) centreA -= 24;
+  s.centreAlpha = centreA;
+  s.centreDelta = centreD;
+  s.fieldAlpha = std::ceil(2.5 * reachA * 100) / 100;
+  s.fieldDelta = std::ceil(2.5 * reachD * 10) / 10;
+}
+
+std::string OverlapText(const LabelOverlaps& o) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%2d %3d %3d %3d %3d %3d %2d %2d %3d", o.labelPairs,
+                o.labelPixels, o.tickPixels, o.coveredDots, o.scalePixels, o.frameCrossings,
+                o.labelsWithOverlap, o.closePairs, o.dotsInBoxes);
+  return text;
+}
+
+// Why a label has no free place, in a few words.
+std::string Reasons(const LabelPlacement& p) {
+  std::string text;
+  for (int k = 1; k <= 13; ++k) {
+    if (!p.present[k] || p.free[k]) continue;
+    char one[160];
+    std::snprintf(one, sizeof one, " k=%d:%s dots %d labels %d scale %d frame %d;", k,
+                  p.clearPlace[k] ? " clear places taken by other labels,"
+                                  : " no place within reach clear of track/scale/frame,",
+                  p.dots[k], p.labels[k], p.scale[k], p.frame[k]);
+    text += one;
+  }
+  return text;
+}
+
+struct Totals {
+  int charts = 0;
+  int chartsWithOverlap = 0;
+  LabelOverlaps sum;
+  int maxPairs = 0;
+  int maxDots = 0;
+  int maxBoxDots = 0;
+};
+
+void Add(Totals& t, const LabelOverlaps& o) {
+  ++t.charts;
+  if (o.labelsWithOverlap > 0) ++t.chartsWithOverlap;
+  t.sum.labels += o.labels;
+  t.sum.labelPairs += o.labelPairs;
+  t.sum.labelPixels += o.labelPixels;
+  t.sum.tickPixels += o.tickPixels;
+  t.sum.coveredDots += o.coveredDots;
+  t.sum.scalePixels += o.scalePixels;
+  t.sum.frameCrossings += o.frameCrossings;
+  t.sum.labelsWithOverlap += o.labelsWithOverlap;
+  t.sum.closePairs += o.closePairs;
+  t.sum.dotsInBoxes += o.dotsInBoxes;
+  t.maxBoxDots = std::max(t.maxBoxDots, o.dotsInBoxes);
+  t.maxPairs = std::max(t.maxPairs, o.labelPairs);
+  t.maxDots = std::max(t.maxDots, o.coveredDots);
+}
+
+void PrintTotals(const char* name, const Totals& t) {
+  std::printf(
+      "%-8s charts %3d, with any overlap %3d; pairs %4d (max %d), pair pixels %5d, tick pixels "
+      "%4d, dots %5d (max %d), scale pixels %4d, frame crossings %3d, labels with overlap %4d, "
+      "close pairs %3d, dots in boxes %5d (max %d)\n",
+      name, t.charts, t.chartsWithOverlap, t.sum.labelPairs, t.maxPairs, t.sum.labelPixels,
+      t.sum.tickPixels, t.sum.coveredDots, t.maxDots, t.sum.scalePixels, t.sum.frameCrossings,
+      t.sum.labelsWithOverlap, t.sum.closePairs, t.sum.dotsInBoxes, t.maxBoxDots);
+}
+
+int Run(int argc, char** argv) {
+  int from = 2020, to = 2030;
+  std::string planets = "1234567";
+  std::string pngDir;
+  std::string dataDir = "data";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 < argc && a == "--from") {
+      from = std::atoi(argv[++i]);
+    } else if (i + 1 < argc && a == "--to") {
+      to = std::atoi(argv[++i]);
+    } else if (i + 1 < argc && a == "--planets") {
+      planets = argv[++i];
+    } else if (i + 1 < argc && a == "--png") {
+      pngDir = argv[++i];
+    } else if (i + 1 < argc && a == "--data") {
+      dataDir = argv[++i];
+    } else {
+      std::fprintf(stderr,
+                   "usage: traseu_label_measure [--from Y] [--to Y] [--planets 1234567] "
+                   "[--png DIR] [--data DIR]\n");
+      return 2;
+    }
+  }
+  ResizeCanvas(640, 480);
+  SetWindowWanted(false);
+  std::printf(
+      "columns per placement: pairs, pair pixels, tick pixels, dots, scale pixels, "
+      "frame crossings, labels with overlap, close pairs, dots in boxes\n");
+  std::printf("%-14s | %-34s | %-34s | %6s | corrections x,y k=1..13\n", "chart", "default",
+              "automatic", "ms");
+  Totals before, after;
+  for (const char p : planets) {
+    const int planet = p - '0';
+    if (planet < 1 || planet > 7) continue;
+    for (int year = from; year <= to; ++year) {
+      ChartSettings s = BaseSettings(planet, year);
+      if (IsFieldLayout(planet)) FitField(s);
+      LabelOverlaps o0, o1;
+      MeasureLabelOverlaps(s, o0);
+      LabelPlacement placement;
+      const auto start = std::chrono::steady_clock::now();
+      PlaceLabels(s, s.corrections, placement);
+      const auto stop = std::chrono::steady_clock::now();
+      MeasureLabelOverlaps(s, o1);
+      Add(before, o0);
+      Add(after, o1);
+      char chart[32];
+      std::snprintf(chart, sizeof chart, "%s %d", kNames[planet], year);
+      std::string corr;
+      for (int k = 1; k <= 13; ++k) {
+        char one[24];
+        std::snprintf(one, sizeof one, " %d,%d", s.corrections.x[k], s.corrections.y[k]);
+        corr += one;
+      }
+      std::printf("%-14s | %s | %s | %6.1f |%s\n", chart, OverlapText(o0).c_str(),
+                  OverlapText(o1).c_str(),
+                  std::chrono::duration<double, std::milli>(stop - start).count(), corr.c_str());
+      if (IsFieldLayout(planet)) {
+        std::printf("%-14s   field centre %.4f h %.3f deg, %.2f h x %.1f deg\n", "", s.centreAlpha,
+                    s.centreDelta, s.fieldAlpha, s.fieldDelta);
+      }
+      const std::string reasons = Reasons(placement);
+      if (!reasons.empty()) std::printf("%-14s   no free place:%s\n", "", reasons.c_str());
+      if (!pngDir.empty()) {
+        DataFiles files;
+        files.catalogue = DataPath(dataDir, "saostele.dat");
+        files.figures = DataPath(dataDir, s.constellationFile);
+        int driver = 0, mode = 0;
+        InitGraph(driver, mode, "bgi");
+        ResetCurrentPoint();
+        DrawPass(s, files);
+        CloseGraph();
+        char name[64];
+        std::snprintf(name, sizeof name, "/%s-%d.png", kNames[planet], year);
+        WritePng((pngDir + name).c_str(), 1, false);
+      }
+    }
+  }
+  PrintTotals("default", before);
+  PrintTotals("auto", after);
+  return 0;
+}
+
+}  // namespace
+}  // namespace traseu
+
+int main(int argc, char** argv) { return traseu::Run(argc, argv); }
