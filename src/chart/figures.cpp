@@ -9,11 +9,10 @@
 #include <string>
 
 #include "chart/figure_format.h"
+#include "chart/layout_projection.h"
 #include "display/failure.h"
 #include "display/graphics.h"
-#include "geometry/band.h"
 #include "geometry/current_point.h"
-#include "geometry/field.h"
 
 namespace traseu {
 
@@ -62,20 +61,6 @@ bool Wanted(const char* answer) {
 }
 
 bool IsClosingName(const char* name) { return std::strcmp(name, "gata!") == 0; }
-
-// Projects a point line into the layout of the settings; the result is in the CurrentPoint.
-// No in-range test: points outside the chart are measured by the drawing and dropped there.
-void ProjectFigurePoint(const ChartSettings& settings, double alpha, double delta) {
-  if (IsBandLayout(settings.planet)) {
-    BandProject(alpha, delta, settings.margin, settings.deltamax);
-  } else if (IsFieldLayout(settings.planet)) {
-    double px = 0;
-    double py = 0;
-    FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha, px,
-                 py);
-    FieldToScreen(px, py, settings.fieldAlpha, settings.fieldDelta, settings.margin);
-  }
-}
 
 // Follows the figures the way the drawing does (figure 1 from line 2, each next header right
 // after the points its count announces, up to the figure before "gata!") and throws for the
@@ -133,7 +118,7 @@ void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& t
       std::memcpy(table.name[c], line + kFigureNameFirst - 1, static_cast<std::size_t>(n));
       table.name[c][n] = '\0';
     } else if (alpha != 0 && delta != 0) {
-      ProjectFigurePoint(settings, alpha, delta);
+      ProjectIntoLayout(settings, alpha, delta, {});  // no in-range test
       table.pointX[d] = currentPoint.x;
       table.pointY[d] = currentPoint.y;
     }

@@ -8,12 +8,11 @@
 #include <string>
 
 #include "chart/float48.h"
+#include "chart/layout_projection.h"
 #include "display/failure.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
-#include "geometry/band.h"
 #include "geometry/current_point.h"
-#include "geometry/field.h"
 
 namespace traseu {
 
@@ -57,22 +56,6 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 }
 
 // Places one star of the catalogue into the CurrentPoint when it lies inside the layout.
-void PlaceStar(const ChartSettings& settings, double alpha, double delta) {
-  if (IsBandLayout(settings.planet)) {
-    if (BandInRange(delta, settings.deltamax)) {
-      BandProject(alpha, delta, settings.margin, settings.deltamax);
-    }
-  } else if (IsFieldLayout(settings.planet)) {
-    double px = 0;
-    double py = 0;
-    FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha, px,
-                 py);
-    if (FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta)) {
-      FieldToScreen(px, py, settings.fieldAlpha, settings.fieldDelta, settings.margin);
-    }
-  }
-}
-
 // Reads the next record into bytes; gives the number of bytes read (0 at the end of the file).
 std::size_t ReadRecord(std::FILE* file, const char* path, long recordsRead,
                        std::uint8_t bytes[kStarRecordSize]) {
@@ -105,7 +88,8 @@ void DrawStars(const ChartSettings& settings, const char* path) {
     const double alpha = DecodeFloat48(bytes + 0);
     const double delta = DecodeFloat48(bytes + 6);
     const double magnitude = DecodeFloat48(bytes + 12);
-    if (magnitude < settings.limitingMagnitude) PlaceStar(settings, alpha, delta);
+    if (magnitude < settings.limitingMagnitude)
+      ProjectIntoLayout(settings, alpha, delta, {.band = true, .field = true});
     // Every record draws its symbol: one that was not placed sits at (-10, -10), off the screen.
     SetColor(settings.starColour);
     DrawStarSymbol(magnitude);

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "chart/layout_projection.h"
 #include "chart/number_text.h"
 #include "display/graphics.h"
 #include "ephemeris/apparent_place.h"
 #include "ephemeris/julian_day.h"
-#include "geometry/band.h"
 #include "geometry/current_point.h"
-#include "geometry/field.h"
 
 namespace traseu {
 
@@ -113,19 +112,9 @@ void ProjectTrackPoint(const ChartSettings& settings, double day) {
   double alpha = 0;
   double delta = 0;
   ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris);
-  if (IsBandLayout(settings.planet)) {
-    BandProject(alpha, delta, settings.margin, settings.deltamax);
-  } else {
-    double px = 0;
-    double py = 0;
-    FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha, px,
-                 py);
-    // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
-    // a mark on it are still written from that corner.
-    if (FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta)) {
-      FieldToScreen(px, py, settings.fieldAlpha, settings.fieldDelta, settings.margin);
-    }
-  }
+  // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
+  // a mark on it are still written from that corner.
+  ProjectIntoLayout(settings, alpha, delta, {.band = false, .field = true});
 }
 
 void DrawTrack(const ChartSettings& settings) {
