@@ -34,6 +34,12 @@ void CheckSettings(const ChartSettings& settings) {
     throw Failure("pasul " + RealText(settings.step) +
                   " este prea mic: data nu ar mai inainta si desenul nu s-ar termina");
   }
+  // Every point is computed and its dot kept for the exports, in every pass: a step of a
+  // millionth of a day would take an hour and gigabytes, so the year gets at most so many.
+  if (366 / settings.step > kMaxTrackPoints) {
+    throw Failure("pasul " + RealText(settings.step) + " este prea mic: drumul ar avea peste " +
+                  std::to_string(kMaxTrackPoints) + " de puncte");
+  }
   if (IsBandLayout(settings.planet) && settings.deltamax == 0) {
     throw Failure("deltamax 0 nu se poate folosi: benzile nu ar avea inaltime");
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "display/canvas.h"
@@ -18,6 +19,12 @@ namespace {
 
 using test::OpenCanvas;
 using test::Sampled;
+
+// A temporary directory that goes away with the test.
+struct TempDir {
+  std::string path = test::MakeTempDir();
+  ~TempDir() { std::filesystem::remove_all(path); }
+};
 
 constexpr int kWidth = 96, kHeight = 72;
 
@@ -63,7 +70,8 @@ void DrawMiniChart() {
 
 TEST(VectorExport, SvgCoincidesWithTheRasterAndHasTheCanvasAsViewBox) {
   DrawMiniChart();
-  const std::string svg = test::MakeTempDir() + "/chart.svg";
+  const TempDir dir;
+  const std::string svg = dir.path + "/chart.svg";
   WriteSvg(svg.c_str(), false);
   const std::string text = test::ReadFile(svg);
   EXPECT_NE(text.find("viewBox=\"0 0 96 72\""), std::string::npos) << text.substr(0, 300);
@@ -85,14 +93,14 @@ TEST(VectorExport, PdfCoincidesWithTheRasterOnEveryPaper) {
       {"letter", 792, 612, true},
   };
   DrawMiniChart();
-  const std::string dir = test::MakeTempDir();
+  const TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.paper);
     Paper paper;
     ASSERT_TRUE(PaperByName(c.paper, paper));
     EXPECT_NEAR(paper.width, c.width, 5e-5);
     EXPECT_NEAR(paper.height, c.height, 5e-5);
-    const std::string pdf = dir + "/" + c.paper + ".pdf";
+    const std::string pdf = dir.path + "/" + c.paper + ".pdf";
     WritePdf(pdf.c_str(), paper, c.printColours);
     // pdfinfo gives the page to six digits.
     const test::RunResult info = test::RunCommand({"pdfinfo", pdf}, "");
@@ -115,7 +123,8 @@ TEST(VectorExport, PdfCoincidesWithTheRasterOnEveryPaper) {
 // Level and upright shapes land on whole pixels: there the rendering is the raster itself.
 TEST(VectorExport, DotsFallOnTheLitPixelsAndTheFillHidesExactlyWhatItPainted) {
   DrawMiniChart();
-  const std::string svg = test::MakeTempDir() + "/chart.svg";
+  const TempDir dir;
+  const std::string svg = dir.path + "/chart.svg";
   WriteSvg(svg.c_str(), true);
   const Sampled sampled = test::RenderSvg(svg, kWidth, kHeight);
   struct Stretch {
@@ -159,8 +168,8 @@ TEST(VectorExport, DotsFallOnTheLitPixelsAndTheFillHidesExactlyWhatItPainted) {
 
 TEST(VectorExport, UnwritableFileIsAFailureNamingIt) {
   OpenCanvas(8, 4);
-  const std::string dir = test::MakeTempDir();
-  const std::string path = dir + "/lipsă/chart";
+  const TempDir dir;
+  const std::string path = dir.path + "/lipsă/chart";
   for (const bool pdf : {false, true}) {
     SCOPED_TRACE(pdf ? "pdf" : "svg");
     try {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,11 +72,13 @@ class XvfbWindow : public testing::Test {
       close(ready[0]);
       const std::string fd = std::to_string(ready[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+             "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(ready[1]);
-    // Xvfb writes its display number on the descriptor once it takes connections.
+    // Xvfb writes its display number on the descriptor once it takes connections. -noreset:
+    // without it the server starts afresh whenever its last client leaves (the program between
+    // two passes, a probe of the test) and refuses connections meanwhile.
     std::string number;
     const auto end = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < end) {
@@ -104,6 +107,7 @@ class XvfbWindow : public testing::Test {
     }
     if (input_ >= 0) close(input_);
     StopXvfb();
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
     if (hadDisplay_) {
       setenv("DISPLAY", savedDisplay_.c_str(), 1);
     } else {
@@ -169,6 +173,15 @@ class XvfbWindow : public testing::Test {
         seconds);
   }
 
+  // What the program and the server show when a window does not come.
+  std::string Diagnosis() {
+    const std::string out = Out();
+    return std::string("no window; the program ") + (Running() ? "runs" : "has ended") +
+           ", stderr: \"" + test::ReadFile(dir_ + "/err") + "\", stdout ends: \"" +
+           out.substr(out.size() > 200 ? out.size() - 200 : 0) + "\", windows:\n" +
+           test::RunCommand({"xwininfo", "-root", "-tree"}, "").out;
+  }
+
   bool WindowGone() {
     return WaitUntil(
         [&] {
@@ -221,8 +234,7 @@ TEST_F(XvfbWindow, ShowsThePngScaledUpAndWaitsForEnterInTheWindowOrALine) {
   // Pass 1: the window shows what the --png holds, at the largest whole scale of 1280x1024.
   std::string id;
   int width = 0, height = 0;
-  ASSERT_TRUE(FindWindow(id, width, height))
-      << "no window; stderr: " << test::ReadFile(dir_ + "/err");
+  ASSERT_TRUE(FindWindow(id, width, height)) << Diagnosis();
   ASSERT_TRUE(WaitUntil([&] { return PngComplete(png); }, 60)) << "no PNG";
   const test::Image chart = test::ReadPng(png);
   ASSERT_EQ(chart.width, 640);
@@ -257,7 +269,7 @@ TEST_F(XvfbWindow, ShowsThePngScaledUpAndWaitsForEnterInTheWindowOrALine) {
   // Pass 3: the window opens again; the main Enter key ends the wait.
   ASSERT_TRUE(WindowGone());
   Type("c" + Offsets());
-  ASSERT_TRUE(FindWindow(id, width, height));
+  ASSERT_TRUE(FindWindow(id, width, height)) << Diagnosis();
   ASSERT_EQ(test::RunCommand({"xdotool", "key", "--window", id, "Return"}, "").status, 0);
   ASSERT_TRUE(WaitUntil([&] { return Count(Out(), "<c> pentru continuare") == 3; }, 60));
   Type("\x1b");

@@ -131,7 +131,7 @@ class BadInput : public testing::Test {
   std::string data_;
 };
 
-TEST_F(BadInput, MalformedAnswersAndTheEndOfInputEndWithTheirReport) {
+TEST_F(BadInput, RefusedAnswersAndTheEndOfInputEndWithTheirReport) {
   struct Case {
     const char* label;
     std::string input;
@@ -174,6 +174,12 @@ TEST_F(BadInput, MalformedAnswersAndTheEndOfInputEndWithTheirReport) {
        wrong + "\"cimp alfa (ore cu zecimale) = \": \"1.2.3\" nu este un numar\n"},
       {"a real far beyond the 6-byte reals", kSaturn.substr(0, kSaturn.size() - 3) + "-1e400\n",
        wrong + "\"cimp delta (grade cu zecimale) = \": \"-1e400\" depaseste"},
+      // A step that advances the day but would give the year more than a million points (an
+      // hour of computing and gigabytes of kept dots) is refused before any drawing.
+      {"a step of a ten-thousandth of a day", kVenusUpToStep + "0.0001\n6\nd\nd\n30\n",
+       "pasul 0.0001 este prea mic: drumul ar avea peste 1000000 de puncte\n"},
+      {"a step of a millionth of a day", kVenusUpToStep + "1e-6\n6\nd\nd\n30\n",
+       "pasul 1e-06 este prea mic: drumul ar avea peste 1000000 de puncte\n"},
       // The end of input at the reads not met elsewhere.
       {"end at a real", kVenusUpToStep, ended + "\"pasul (1,0.5.0.25,0.125,..) = \"\n"},
       {"end at an indented real", kSaturnUpToCentre + "22\n",

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,7 @@ TEST(ChartOutput, WritesEveryFileAskedForWithItsOptions) {
   const test::RunResult info = test::RunCommand({"pdfinfo", options.pdfPath}, "");
   EXPECT_NE(info.out.find("612 x 792 pts"), std::string::npos) << info.out;
   CloseGraph();
+  std::filesystem::remove_all(dir);
 }
 
 // The program without a display it can use: the chart is drawn off-screen as always, and a
@@ -158,6 +160,7 @@ TEST(ChartOutput, WithoutAUsableDisplayTheRunGoesOnAndSaysHowToKeepTheChart) {
   }
   for (int i = 0; i < 3; ++i)
     if (had[i]) setenv(names[i], saved[i].c_str(), 1);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
