@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+
 #include "ephemeris/ephemeris_method.h"
 
 namespace traseu {

@@ -25,8 +25,8 @@ struct Options {
   std::string labelsPath;      // --labels FILE: corrections of the first pass; empty: zeros
   std::string saveLabelsPath;  // --save-labels FILE: written after each correction entry
   bool autoLabels = false;     // --auto-labels: corrections chosen before the first pass
-  bool help = false;                                  // --help
-  bool version = false;                               // --version
+  bool help = false;           // --help
+  bool version = false;        // --version
 };
 
 // Largest canvas side accepted by --size, pixels.

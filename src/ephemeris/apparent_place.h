@@ -12,9 +12,9 @@ double SolveKepler(double M, double e, int* iterations = nullptr);
 
 // Intermediates of PlaceFromElements, for readers who check them.
 struct PlaceDetail {
-  double E = 0;                 // eccentric anomaly, radians
-  int iterations = 0;           // new values of SolveKepler
-  double x = 0, y = 0, z = 0;   // heliocentric equatorial, AU
+  double E = 0;                      // eccentric anomaly, radians
+  int iterations = 0;                // new values of SolveKepler
+  double x = 0, y = 0, z = 0;        // heliocentric equatorial, AU
   double xi = 0, eta = 0, zeta = 0;  // geocentric, AU
 };
 

@@ -9,7 +9,7 @@ double JulianDay(int day, int month, int year);
 
 // Julian day of a clock time on a date: JulianDay + (hour + minute/60 + second/3600
 // - offsetHours1 - offsetHours2) / 24, not limited to one day.
-double JulianDayOfDate(int hour, int minute, int offsetHours1, int offsetHours2, int day,
-                       int month, int year, double second);
+double JulianDayOfDate(int hour, int minute, int offsetHours1, int offsetHours2, int day, int month,
+                       int year, double second);
 
 }  // namespace traseu

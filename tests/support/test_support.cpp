@@ -52,9 +52,18 @@ RunResult RunCommand(const std::vector<std::string>& argv, const std::string& in
     pollfd fds[3];
     int n = 0;
     int outIndex = -1, errIndex = -1, inIndex = -1;
-    if (outOpen) { fds[n] = {outPipe[0], POLLIN, 0}; outIndex = n++; }
-    if (errOpen) { fds[n] = {errPipe[0], POLLIN, 0}; errIndex = n++; }
-    if (inOpen) { fds[n] = {inPipe[1], POLLOUT, 0}; inIndex = n++; }
+    if (outOpen) {
+      fds[n] = {outPipe[0], POLLIN, 0};
+      outIndex = n++;
+    }
+    if (errOpen) {
+      fds[n] = {errPipe[0], POLLIN, 0};
+      errIndex = n++;
+    }
+    if (inOpen) {
+      fds[n] = {inPipe[1], POLLOUT, 0};
+      inIndex = n++;
+    }
     if (poll(fds, n, -1) < 0) {
       if (errno == EINTR) continue;
       break;
@@ -63,15 +72,26 @@ RunResult RunCommand(const std::vector<std::string>& argv, const std::string& in
       ssize_t w = write(inPipe[1], input.data() + written, input.size() - written);
       if (w > 0) written += static_cast<size_t>(w);
       if (w < 0 && errno != EAGAIN) written = input.size();
-      if (written >= input.size()) { close(inPipe[1]); inOpen = false; }
+      if (written >= input.size()) {
+        close(inPipe[1]);
+        inOpen = false;
+      }
     }
     if (outIndex >= 0 && (fds[outIndex].revents & (POLLIN | POLLHUP | POLLERR))) {
       ssize_t r = read(outPipe[0], buffer, sizeof buffer);
-      if (r > 0) result.out.append(buffer, static_cast<size_t>(r)); else { outOpen = false; }
+      if (r > 0)
+        result.out.append(buffer, static_cast<size_t>(r));
+      else {
+        outOpen = false;
+      }
     }
     if (errIndex >= 0 && (fds[errIndex].revents & (POLLIN | POLLHUP | POLLERR))) {
       ssize_t r = read(errPipe[0], buffer, sizeof buffer);
-      if (r > 0) result.err.append(buffer, static_cast<size_t>(r)); else { errOpen = false; }
+      if (r > 0)
+        result.err.append(buffer, static_cast<size_t>(r));
+      else {
+        errOpen = false;
+      }
     }
   }
   if (inOpen) close(inPipe[1]);
@@ -79,8 +99,10 @@ RunResult RunCommand(const std::vector<std::string>& argv, const std::string& in
   close(errPipe[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
+  if (WIFEXITED(status))
+    result.status = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    result.status = 128 + WTERMSIG(status);
   return result;
 }
 
@@ -151,7 +173,8 @@ Image ReadPng(const std::string& path) {
   size_t rowBytes = png_get_rowbytes(read, info);
   std::vector<unsigned char> rows(rowBytes * static_cast<size_t>(height));
   std::vector<png_bytep> pointers(static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y) pointers[static_cast<size_t>(y)] = rows.data() + rowBytes * static_cast<size_t>(y);
+  for (int y = 0; y < height; ++y)
+    pointers[static_cast<size_t>(y)] = rows.data() + rowBytes * static_cast<size_t>(y);
   png_read_image(read, pointers.data());
   image.width = width;
   image.height = height;

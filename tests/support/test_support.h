@@ -34,8 +34,8 @@ std::string ReadFile(const std::string& path);
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<int> index;             // palette index per pixel, empty for non-palette PNGs
-  std::vector<unsigned> rgbPixels;    // 0xRRGGBB per pixel
+  std::vector<int> index;           // palette index per pixel, empty for non-palette PNGs
+  std::vector<unsigned> rgbPixels;  // 0xRRGGBB per pixel
   unsigned Rgb(int x, int y) const { return rgbPixels[static_cast<size_t>(y) * width + x]; }
   int Index(int x, int y) const { return index[static_cast<size_t>(y) * width + x]; }
 };
