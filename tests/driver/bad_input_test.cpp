@@ -47,19 +47,7 @@ std::string Offsets(const std::string& last) {
   return text + last + "\n";
 }
 
-struct Star {
-  double alpha, delta, magnitude;
-};
-
-std::string Record(const Star& s) {
-  StarRecord record;
-  record.alpha = s.alpha;
-  record.delta = s.delta;
-  record.magnitude = s.magnitude;
-  std::uint8_t bytes[kStarRecordSize];
-  EXPECT_TRUE(EncodeStarRecord(record, bytes));
-  return std::string(reinterpret_cast<const char*>(bytes), kStarRecordSize);
-}
+std::string Record(const test::TestStar& s) { return test::CatalogueBytes({s}); }
 
 // Three stars inside the usual band and the Saturn field; the first, of magnitude 1.5, is the
 // centre of the tiny field below.
@@ -67,17 +55,9 @@ std::string Catalogue() {
   return Record({22.5, 5.0, 1.5}) + Record({5.9, 7.4, 0.5}) + Record({23.0, -2.0, 3.5});
 }
 
-std::string Header(const char* name, int count) {
-  char line[kFigureLineBuffer];
-  EXPECT_TRUE(FormatFigureHeader(name, count, line)) << name;
-  return std::string(line) + "\n";
-}
+std::string Header(const char* name, int count) { return test::FigureHeaderLine(name, count); }
 
-std::string Point(double alpha, double delta) {
-  char line[kFigureLineBuffer];
-  EXPECT_TRUE(FormatFigurePoint(alpha, delta, line));
-  return std::string(line) + "\n";
-}
+std::string Point(double alpha, double delta) { return test::FigurePointLine(alpha, delta); }
 
 std::string Repeat(const std::string& text, int n) {
   std::string all;

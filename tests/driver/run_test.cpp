@@ -108,28 +108,10 @@ class RunTest : public testing::Test {
     dir_ = test::MakeTempDir();
     ASSERT_FALSE(dir_.empty());
     data_ = dir_ + "/data";
-    std::filesystem::create_directories(data_);
-    std::string catalogue;
-    const double stars[][3] = {{5.9, 7.4, 0.5}, {22.5, 5.0, 1.5}, {23.0, -2.0, 3.5}};
-    for (const auto& s : stars) {
-      StarRecord record;
-      record.alpha = s[0];
-      record.delta = s[1];
-      record.magnitude = s[2];
-      std::uint8_t bytes[kStarRecordSize];
-      ASSERT_TRUE(EncodeStarRecord(record, bytes));
-      catalogue.append(reinterpret_cast<const char*>(bytes), kStarRecordSize);
-    }
-    test::WriteFile(data_ + "/saostele.dat", catalogue);
-    char header[kFigureLineBuffer], a[kFigureLineBuffer], b[kFigureLineBuffer],
-        end[kFigureLineBuffer];
-    ASSERT_TRUE(FormatFigureHeader("Pegasus", 2, header));
-    ASSERT_TRUE(FormatFigurePoint(22.5, 5.0, a));
-    ASSERT_TRUE(FormatFigurePoint(23.0, -2.0, b));
-    ASSERT_TRUE(FormatFigureHeader("gata!", 0, end));
-    const std::string figures = std::string(header) + "\n" + a + "\n" + b + "\n" + end + "\n";
-    test::WriteFile(data_ + "/constm.dat", figures);
-    test::WriteFile(data_ + "/const.dat", figures);
+    test::WriteDataDir(data_,
+                       test::CatalogueBytes({{5.9, 7.4, 0.5}, {22.5, 5.0, 1.5}, {23.0, -2.0, 3.5}}),
+                       test::FigureHeaderLine("Pegasus", 2) + test::FigurePointLine(22.5, 5.0) +
+                           test::FigurePointLine(23.0, -2.0) + test::FigureHeaderLine("gata!", 0));
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 

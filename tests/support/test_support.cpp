@@ -14,6 +14,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "chart/figure_format.h"
+#include "chart/stars.h"
+
 namespace traseu::test {
 
 RunResult RunCommand(const std::vector<std::string>& argv, const std::string& input,
@@ -134,6 +137,40 @@ std::string ReadFile(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::string CatalogueBytes(const std::vector<TestStar>& stars) {
+  std::string bytes;
+  for (const TestStar& s : stars) {
+    StarRecord record;
+    record.alpha = s.alpha;
+    record.delta = s.delta;
+    record.magnitude = s.magnitude;
+    std::uint8_t encoded[kStarRecordSize];
+    EXPECT_TRUE(EncodeStarRecord(record, encoded));
+    bytes.append(reinterpret_cast<const char*>(encoded), kStarRecordSize);
+  }
+  return bytes;
+}
+
+std::string FigureHeaderLine(const char* name, int count) {
+  char line[kFigureLineBuffer];
+  EXPECT_TRUE(FormatFigureHeader(name, count, line)) << name;
+  return std::string(line) + "\n";
+}
+
+std::string FigurePointLine(double alpha, double delta) {
+  char line[kFigureLineBuffer];
+  EXPECT_TRUE(FormatFigurePoint(alpha, delta, line)) << alpha << ' ' << delta;
+  return std::string(line) + "\n";
+}
+
+void WriteDataDir(const std::string& dataDir, const std::string& catalogue,
+                  const std::string& figures) {
+  std::filesystem::create_directories(dataDir);
+  WriteFile(dataDir + "/saostele.dat", catalogue);
+  WriteFile(dataDir + "/constm.dat", figures);
+  WriteFile(dataDir + "/const.dat", figures);
 }
 
 Image ReadPng(const std::string& path) {

@@ -40,6 +40,24 @@ struct Image {
   int Index(int x, int y) const { return index[static_cast<size_t>(y) * width + x]; }
 };
 
+// Small data files for whole runs.
+struct TestStar {
+  double alpha = 0;  // hours
+  double delta = 0;  // degrees
+  double magnitude = 0;
+};
+
+// The 55-byte records of the stars, in order.
+std::string CatalogueBytes(const std::vector<TestStar>& stars);
+
+// One line of a figure file, with its line end: a header (name and count), or a point.
+std::string FigureHeaderLine(const char* name, int count);
+std::string FigurePointLine(double alpha, double delta);
+
+// Writes catalogue as dataDir/saostele.dat and figures as both constm.dat and const.dat.
+void WriteDataDir(const std::string& dataDir, const std::string& catalogue,
+                  const std::string& figures);
+
 // Reads a PNG; fails the current test (and returns an empty image) when it cannot.
 Image ReadPng(const std::string& path);
 
