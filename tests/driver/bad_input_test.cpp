@@ -5,11 +5,9 @@
 // the correction key and an offset, a missing data directory) are not repeated here.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 
 #include "chart/figure_format.h"
 #include "chart/stars.h"
+#include "support/pty_program.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -421,92 +420,8 @@ TEST_F(BadInput, ADeltamaxOfOneDrawsNoStrayLines) {
   }
 }
 
-// The program on a pseudo-terminal (forkpty): what mode it leaves the terminal in.
-class TerminalExit : public BadInput {
- protected:
-  void TearDown() override {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
-    BadInput::TearDown();
-  }
-
-  void Start() {
-    termios mode{};
-    cfmakeraw(&mode);  // a sane cooked mode below, whatever the test's own terminal has
-    mode.c_iflag = ICRNL;
-    mode.c_oflag = OPOST | ONLCR;
-    mode.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK;
-    mode.c_cc[VINTR] = 3;
-    mode.c_cc[VMIN] = 1;
-    pid_ = forkpty(&master_, nullptr, &mode, nullptr);
-    ASSERT_GE(pid_, 0);
-    if (pid_ == 0) {
-      execl(TRASEU_BINARY, TRASEU_BINARY, "--no-window", "--data", data_.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-
-  // Reads what the program writes until text has come; false when the program ends or is
-  // silent for kPatienceMs first.
-  bool WaitFor(const std::string& text) {
-    while (output_.find(text) == std::string::npos) {
-      pollfd ready{master_, POLLIN, 0};
-      if (poll(&ready, 1, kPatienceMs) <= 0) return false;
-      char buffer[4096];
-      const ssize_t n = read(master_, buffer, sizeof buffer);
-      if (n <= 0) return false;
-      output_.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
-  }
-
-  // The terminal's mode (the master reports its slave's); false when it cannot be read.
-  bool LineModeAndEcho() {
-    termios mode{};
-    if (tcgetattr(master_, &mode) != 0) return false;
-    return (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO);
-  }
-
-  // Waits for a key read: the program takes the terminal out of line mode for it.
-  bool WaitForRawMode() {
-    for (int waited = 0; LineModeAndEcho(); waited += 2) {
-      if (waited > kPatienceMs) return false;
-      usleep(2000);
-    }
-    return true;
-  }
-
-  void Type(const std::string& keys) {
-    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-  }
-
-  // The exit status, or 128 + signal; drains the output meanwhile so the program never blocks.
-  // -1 when the program neither ends nor writes within kPatienceMs.
-  int Wait() {
-    for (;;) {
-      pollfd ready{master_, POLLIN, 0};
-      if (poll(&ready, 1, kPatienceMs) <= 0) return -1;
-      char buffer[4096];
-      if (read(master_, buffer, sizeof buffer) <= 0) break;  // EIO: the program's side closed
-    }
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
-  // How long the program may stay silent; a run that passes takes milliseconds, this only keeps
-  // a broken one from hanging the suite.
-  static constexpr int kPatienceMs = 10000;
-
-  pid_t pid_ = -1;
-  int master_ = -1;
-  std::string output_;
-};
+// The program on a pseudo-terminal: what mode it leaves the terminal in.
+using TerminalExit = BadInput;
 
 TEST_F(TerminalExit, EveryWayOutOfTheCorrectionPromptRestoresEchoAndLineMode) {
   // After a whole chart: Esc (the normal end), SIGINT and SIGTERM while the prompt waits for its
@@ -527,24 +442,24 @@ TEST_F(TerminalExit, EveryWayOutOfTheCorrectionPromptRestoresEchoAndLineMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     test::WriteFile(data_ + "/saostele.dat", Catalogue());
-    output_.clear();
-    Start();
-    ASSERT_TRUE(WaitFor("<Esc> pentru iesire"));
-    ASSERT_TRUE(WaitForRawMode());
-    Type(kVenus.substr(0, 1));
-    ASSERT_TRUE(WaitFor("ANUL = "));
-    Type(kVenus.substr(1) + "\n");  // every answer, then Enter after the chart
-    ASSERT_TRUE(WaitFor("<c> pentru continuare , <Esc> pentru iesire"));
-    ASSERT_TRUE(WaitForRawMode());
+    test::PtyProgram program;
+    ASSERT_TRUE(program.Start({"--data", data_}));
+    ASSERT_TRUE(program.WaitForOutput("<Esc> pentru iesire"));
+    ASSERT_TRUE(program.WaitForRawMode());
+    ASSERT_TRUE(program.Type(kVenus.substr(0, 1)));
+    ASSERT_TRUE(program.WaitForOutput("ANUL = "));
+    ASSERT_TRUE(program.Type(kVenus.substr(1) + "\n"));  // every answer, then Enter after the chart
+    ASSERT_TRUE(program.WaitForOutput("<c> pentru continuare , <Esc> pentru iesire"));
+    ASSERT_TRUE(program.WaitForRawMode());
     if (c.dropCatalogue) std::filesystem::remove(data_ + "/saostele.dat");
-    if (c.signal != 0) kill(pid_, c.signal);
-    Type(c.key);
+    if (c.signal != 0) kill(program.Pid(), c.signal);
+    ASSERT_TRUE(program.Type(c.key));
     if (c.dropCatalogue) {
-      ASSERT_TRUE(WaitFor(" x[1] = "));
-      Type(Offsets("0"));
+      ASSERT_TRUE(program.WaitForOutput(" x[1] = "));
+      ASSERT_TRUE(program.Type(Offsets("0")));
     }
-    EXPECT_EQ(Wait(), c.status);
-    EXPECT_TRUE(LineModeAndEcho());
+    EXPECT_EQ(program.WaitForEnd(), c.status);
+    EXPECT_TRUE(program.LineModeAndEcho());
   }
 }
 
