@@ -52,6 +52,7 @@ int LargestScale(int width, int height, int areaWidth, int areaHeight) {
 
 bool OpenWindow() {
   CloseWindow();
+  chartWindow.presents = 0;
   if (!chartWindow.wanted || !DisplayAvailable()) return false;
   // Ctrl-C keeps ending the program (and giving the terminal back) as without a window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -110,6 +111,7 @@ void PresentCanvas() {
   if (chartWindow.window == nullptr) return;
   chartWindow.lastPresent = SDL_GetTicks64();
   chartWindow.operationsSinceCheck = 0;
+  ++chartWindow.presents;
   SDL_Surface* surface = SDL_GetWindowSurface(chartWindow.window);
   if (surface == nullptr) return;
   const int bytes = surface->format->BytesPerPixel;

@@ -15,6 +15,7 @@ struct ChartWindow {
   char title[128] = "traseu";         // the window title, UTF-8
   std::uint64_t lastPresent = 0;      // SDL ticks (milliseconds) of the last update
   unsigned operationsSinceCheck = 0;  // drawing operations since the clock was last read
+  unsigned presents = 0;              // updates of the window since it opened
 };
 
 // The one program-wide window.

@@ -65,18 +65,24 @@ void OpenGraphics() {
 }
 
 void DrawPass(const ChartSettings& settings, const DataFiles& files) {
+  // The window shows each step as it is done (and, within a long step, every tenth of a second).
   SetColor(settings.marginColour);
   DrawFrame(settings);
+  PresentCanvas();
   DrawStars(settings, files.catalogue.c_str());
+  PresentCanvas();
   ResetCurrentPoint();
   DrawConstellations(settings, files.figures.c_str());
+  PresentCanvas();
   // The figures may have drawn over the frame in their colour or dotted.
   SetColor(settings.marginColour);
   SetLineStyle(SolidLn, 0, NormWidth);
   DrawFrame(settings);
   FillMargin(settings);
+  PresentCanvas();
   if (IsBandLayout(settings.planet)) DrawBandScale(settings);
   if (IsFieldLayout(settings.planet)) DrawFieldScale(settings);
+  PresentCanvas();
   DrawTrack(settings);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "display/canvas.h"
@@ -18,6 +19,8 @@
 #include "display/failure.h"
 #include "display/graphics.h"
 #include "display_fixture.h"
+#include "driver/flow.h"
+#include "support/test_support.h"
 
 namespace traseu {
 namespace {
@@ -139,6 +142,35 @@ TEST_F(DummyWindow, ALongPassIsShownWhileItDraws) {
   // The next look at the clock comes within kOperationsPerClockCheck operations.
   for (unsigned i = 0; i < kOperationsPerClockCheck; ++i) PutPixel(0, 0, 1);
   EXPECT_EQ(Shown(5 * chartWindow.scale, 6 * chartWindow.scale), PaletteRgb(12));
+}
+
+TEST_F(DummyWindow, TheDrawPassShowsEachOfItsSteps) {
+  // A pass on small data takes milliseconds, far below the update interval: only the updates
+  // after each step show it progressing.
+  const std::string dir = test::MakeTempDir();
+  test::WriteDataDir(dir, test::CatalogueBytes({{5.9, 7.4, 0.5}, {22.5, 5.0, 1.5}}),
+                     test::FigureHeaderLine("Pegasus", 2) + test::FigurePointLine(22.5, 5.0) +
+                         test::FigurePointLine(23.0, -2.0) + test::FigureHeaderLine("gata!", 0));
+  ChartSettings settings;
+  settings.year = 2027;
+  settings.planet = 3;
+  settings.margin = 17;
+  settings.planetColour = 14;
+  settings.starColour = 15;
+  settings.marginColour = 11;
+  settings.constellationColour = 9;
+  settings.step = 1;
+  settings.limitingMagnitude = 6;
+  settings.deltamax = 30;
+  std::strcpy(settings.figuresAnswer, "d");
+  ResizeCanvas(640, 480);
+  OpenGraphics();
+  ASSERT_TRUE(WindowOpen());
+  const unsigned before = chartWindow.presents;
+  DrawPass(settings, DataFiles{dir + "/saostele.dat", dir + "/constm.dat"});
+  // Frame, stars, figures, the margin, the scale: the track follows and the wait shows it.
+  EXPECT_GE(chartWindow.presents - before, 5u);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(DummyWindow, TheWaitEndsOnEitherEnterKeyOrClosingNotOnOtherKeys) {
