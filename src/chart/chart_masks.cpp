@@ -1,5 +1,6 @@
 #include "chart/chart_masks.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "chart/field_scale.h"
@@ -145,6 +146,17 @@ void TakeLitPixels(int x1, int y1, int x2, int y2, std::vector<Pixel>& pixels) {
       pixels.push_back({x, y});
       p = 0;
     }
+  }
+}
+
+void BoundingBox(const std::vector<Pixel>& pixels, int& x1, int& y1, int& x2, int& y2) {
+  x1 = x2 = pixels[0].x;
+  y1 = y2 = pixels[0].y;
+  for (const Pixel& p : pixels) {
+    x1 = std::min(x1, p.x);
+    x2 = std::max(x2, p.x);
+    y1 = std::min(y1, p.y);
+    y2 = std::max(y2, p.y);
   }
 }
 

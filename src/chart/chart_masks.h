@@ -43,4 +43,7 @@ void ClearScratch();
 // canvas), row by row, and blacks them out again.
 void TakeLitPixels(int x1, int y1, int x2, int y2, std::vector<Pixel>& pixels);
 
+// The smallest box [x1, x2] x [y1, y2] holding every pixel; pixels must not be empty.
+void BoundingBox(const std::vector<Pixel>& pixels, int& x1, int& y1, int& x2, int& y2);
+
 }  // namespace traseu

@@ -102,16 +102,7 @@ void DrawLabelsAlone(std::vector<DrawnLabel>& labels) {
       first = false;
     }
     TakeLitPixels(x1, y1, x2, y2, l.pixels);
-    if (!l.pixels.empty()) {
-      l.boxX1 = l.boxX2 = l.pixels[0].x;
-      l.boxY1 = l.boxY2 = l.pixels[0].y;
-      for (const Pixel& p : l.pixels) {
-        l.boxX1 = std::min(l.boxX1, p.x);
-        l.boxX2 = std::max(l.boxX2, p.x);
-        l.boxY1 = std::min(l.boxY1, p.y);
-        l.boxY2 = std::max(l.boxY2, p.y);
-      }
-    }
+    if (!l.pixels.empty()) BoundingBox(l.pixels, l.boxX1, l.boxY1, l.boxX2, l.boxY2);
     if (l.hasTick) {
       ClearScratch();
       SetLineStyle(SolidLn, 0, NormWidth);

@@ -129,14 +129,7 @@ bool MeasureLabel(int k, int month, Label& label) {
   if (lit.empty()) return false;
   label.text.clear();
   for (const Pixel& p : lit) label.text.push_back({p.x - ax, p.y - ay});
-  label.boxX1 = label.boxX2 = label.text[0].x;
-  label.boxY1 = label.boxY2 = label.text[0].y;
-  for (const Pixel& p : label.text) {
-    label.boxX1 = std::min(label.boxX1, p.x);
-    label.boxX2 = std::max(label.boxX2, p.x);
-    label.boxY1 = std::min(label.boxY1, p.y);
-    label.boxY2 = std::max(label.boxY2, p.y);
-  }
+  BoundingBox(label.text, label.boxX1, label.boxY1, label.boxX2, label.boxY2);
   // The halo: the 8 neighbours of text pixels that are not text pixels themselves.
   const int w = label.boxX2 - label.boxX1 + 3;
   const int h = label.boxY2 - label.boxY1 + 3;

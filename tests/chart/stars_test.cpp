@@ -50,17 +50,9 @@ class StarPass : public testing::Test {
 
   // The catalogue of these stars, plus extra raw bytes at its end.
   void WriteCatalogue(const std::vector<Star>& stars, const std::string& tail = "") {
-    std::string contents;
-    for (const Star& s : stars) {
-      StarRecord record;
-      record.alpha = s.alpha;
-      record.delta = s.delta;
-      record.magnitude = s.magnitude;
-      std::uint8_t bytes[kStarRecordSize];
-      ASSERT_TRUE(EncodeStarRecord(record, bytes));
-      contents.append(reinterpret_cast<const char*>(bytes), kStarRecordSize);
-    }
-    test::WriteFile(path_, contents + tail);
+    std::vector<test::TestStar> records;
+    for (const Star& s : stars) records.push_back({s.alpha, s.delta, s.magnitude});
+    test::WriteFile(path_, test::CatalogueBytes(records) + tail);
   }
 
   static ChartSettings Band() {  // W = 605: the band projection's reference setting
