@@ -1,8 +1,8 @@
 // traseu: the apparent path of one planet across the sky over one year, on a star chart.
 #include <cstdio>
 
+#include "base/failure.h"
 #include "display/console.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
 #include "driver/flow.h"

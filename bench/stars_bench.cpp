@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
+#include "base/float48.h"
 #include "chart/chart_settings.h"
-#include "chart/float48.h"
 #include "chart/stars.h"
 #include "display/canvas.h"
 #include "display/graphics.h"

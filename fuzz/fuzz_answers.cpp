@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "chart/float48.h"
+#include "base/failure.h"
+#include "base/float48.h"
 #include "display/console.h"
-#include "display/failure.h"
 
 using namespace traseu;
 

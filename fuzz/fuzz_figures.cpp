@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/failure.h"
 #include "chart/figures.h"
 #include "display/canvas.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "fuzz_input.h"
 #include "geometry/current_point.h"

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/float48.h"
 #include "chart/chart_settings.h"
-#include "chart/float48.h"
 #include "display/canvas.h"
 
 namespace traseu::fuzz {

@@ -13,10 +13,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/failure.h"
 #include "chart/figure_format.h"
 #include "chart/stars.h"
 #include "display/console.h"
-#include "display/failure.h"
 #include "driver/dialog.h"
 #include "driver/flow.h"
 #include "driver/options.h"

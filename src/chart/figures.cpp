@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "base/failure.h"
 #include "chart/figure_format.h"
 #include "chart/layout_projection.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "geometry/current_point.h"
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "chart/float48.h"
+#include "base/failure.h"
+#include "base/float48.h"
 #include "chart/layout_projection.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
 #include "geometry/current_point.h"

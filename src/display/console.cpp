@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "chart/float48.h"
-#include "display/failure.h"
+#include "base/failure.h"
+#include "base/float48.h"
 
 namespace traseu {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/failure.h"
 #include "display/canvas.h"
-#include "display/failure.h"
 
 namespace traseu {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/failure.h"
 #include "display/canvas.h"
-#include "display/failure.h"
 #include "display/font.h"
 #include "display/graphics.h"
 #include "display/record.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "base/failure.h"
 #include "display/console.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "display/window.h"
 #include "driver/dialog.h"

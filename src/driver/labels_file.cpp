@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/failure.h"
+#include "base/failure.h"
 
 namespace traseu {
 

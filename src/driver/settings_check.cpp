@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "display/failure.h"
+#include "base/failure.h"
 #include "ephemeris/julian_day.h"
 
 namespace traseu {

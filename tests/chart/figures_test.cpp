@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/failure.h"
 #include "chart/figure_format.h"
 #include "display/canvas.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "display/record.h"
 #include "support/test_support.h"

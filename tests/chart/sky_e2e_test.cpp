@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "chart/float48.h"
+#include "base/float48.h"
 #include "chart/stars.h"
 #include "display/canvas.h"
 #include "support/test_support.h"

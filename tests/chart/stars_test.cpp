@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "chart/float48.h"
+#include "base/failure.h"
+#include "base/float48.h"
 #include "display/canvas.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "geometry/current_point.h"
 #include "support/test_support.h"

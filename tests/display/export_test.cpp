@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/failure.h"
 #include "display/canvas.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "display/vector_export.h"
 #include "display_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "base/failure.h"
 #include "display/canvas.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "display_fixture.h"
 #include "support/test_support.h"

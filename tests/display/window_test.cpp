@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <string>
 
+#include "base/failure.h"
 #include "display/canvas.h"
 #include "display/console.h"
 #include "display/console_ready.h"
 #include "display/enter_wait.h"
-#include "display/failure.h"
 #include "display/graphics.h"
 #include "display_fixture.h"
 #include "driver/flow.h"

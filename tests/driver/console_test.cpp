@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "display/failure.h"
+#include "base/failure.h"
 
 namespace traseu {
 namespace {

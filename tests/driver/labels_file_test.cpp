@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "display/failure.h"
+#include "base/failure.h"
 #include "support/test_support.h"
 
 namespace traseu {

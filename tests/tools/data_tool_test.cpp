@@ -8,8 +8,8 @@
 #include <set>
 #include <utility>
 
+#include "base/float48.h"
 #include "chart/figures.h"
-#include "chart/float48.h"
 #include "chart/stars.h"
 #include "display/canvas.h"
 #include "display/graphics.h"

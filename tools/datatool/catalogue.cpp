@@ -4,8 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "base/failure.h"
 #include "chart/stars.h"
-#include "display/failure.h"
 
 namespace traseu::data {
 

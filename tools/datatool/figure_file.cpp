@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "base/failure.h"
 #include "chart/figure_format.h"
-#include "display/failure.h"
 
 namespace traseu::data {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <set>
 
-#include "display/failure.h"
+#include "base/failure.h"
 
 namespace traseu::data {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "band_pieces.h"
+#include "base/failure.h"
 #include "catalogue.h"
 #include "chart/figure_format.h"
-#include "display/failure.h"
 #include "figure_file.h"
 #include "names.h"
 #include "precession.h"

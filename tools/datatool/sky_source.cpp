@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "display/failure.h"
+#include "base/failure.h"
 #include "names.h"
 
 namespace traseu::data {

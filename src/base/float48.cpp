@@ -1,4 +1,4 @@
-#include "chart/float48.h"
+#include "base/float48.h"
 
 #include <bit>
 #include <cmath>
