@@ -119,6 +119,8 @@ void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& t
       table.name[c][n] = '\0';
     } else if (alpha != 0 && delta != 0) {
       ProjectIntoLayout(settings, alpha, delta, {});  // no in-range test
+      table.alpha[d] = alpha;
+      table.delta[d] = delta;
       table.pointX[d] = currentPoint.x;
       table.pointY[d] = currentPoint.y;
     }
@@ -131,10 +133,17 @@ void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& t
   CheckFigureWalk(path, table, headerLine);
 }
 
+bool FigureSegmentDrawn(const FigureTable& table, int i) {
+  const int maxLength = GetMaxY() / 2;  // integer halving: 239 for GetMaxY 479
+  // The differences of two 16-bit points are squared as reals, so nothing overflows.
+  const double dx = static_cast<double>(table.pointX[i + 1]) - table.pointX[i];
+  const double dy = static_cast<double>(table.pointY[i + 1]) - table.pointY[i];
+  return std::sqrt(dx * dx + dy * dy) < maxLength;
+}
+
 void DrawFigureTable(const ChartSettings& settings, const FigureTable& table) {
   const bool lines = Wanted(settings.figuresAnswer);
   const bool names = Wanted(settings.namesAnswer);
-  const int maxLength = GetMaxY() / 2;  // integer halving: 239 for GetMaxY 479
   int s = 2;
   for (int c = 1; c <= table.figures && c <= kMaxFigureHeaders; ++c) {
     const int e = s + table.count[c];
@@ -151,11 +160,7 @@ void DrawFigureTable(const ChartSettings& settings, const FigureTable& table) {
     }
     for (int i = s; i <= e - 2; ++i) {
       MoveTo(table.pointX[i], table.pointY[i]);
-      // The differences of two 16-bit points are squared as reals, so nothing overflows.
-      const double dx = static_cast<double>(table.pointX[i + 1]) - table.pointX[i];
-      const double dy = static_cast<double>(table.pointY[i + 1]) - table.pointY[i];
-      const double length = std::sqrt(dx * dx + dy * dy);
-      if (length < maxLength) {
+      if (FigureSegmentDrawn(table, i)) {
         if (lines) {
           SetColor(settings.constellationColour);
           SetLineStyle(DottedLn, 0, NormWidth);

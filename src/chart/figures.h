@@ -13,6 +13,8 @@ constexpr int kMaxFigureHeaders = 90;
 struct FigureTable {
   std::int16_t pointX[kMaxFigureLines + 1] = {};
   std::int16_t pointY[kMaxFigureLines + 1] = {};
+  double alpha[kMaxFigureLines + 1] = {};  // the line's right ascension, hours (0 on headers)
+  double delta[kMaxFigureLines + 1] = {};  // its declination, degrees
   char name[kMaxFigureHeaders + 1][21] = {};
   std::int16_t count[kMaxFigureHeaders + 1] = {};
   int lines = 0;    // lines read
@@ -27,6 +29,10 @@ struct FigureTable {
 // no header, a count that runs past the end of the file or does not end on the next header, no
 // "gata!" header after the first figure. A table it fills is safe for DrawFigureTable.
 void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& table);
+
+// True when DrawFigureTable draws the segment from point line i to line i + 1: shorter than
+// GetMaxY div 2 pixels between the two projected points.
+bool FigureSegmentDrawn(const FigureTable& table, int i);
 
 // Draws the figures of a table from figure 1 up to the one before the next "gata!" header:
 // dotted segments shorter than GetMaxY div 2 pixels when figuresAnswer is exactly "d" or "D",

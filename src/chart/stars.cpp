@@ -69,7 +69,7 @@ std::size_t ReadRecord(std::FILE* file, const char* path, long recordsRead,
 
 }  // namespace
 
-void DrawStars(const ChartSettings& settings, const char* path) {
+void ReadCatalogue(const char* path, CatalogueVisitor visit, void* context) {
   File file(std::fopen(path, "rb"), &std::fclose);
   if (!file) Fail(path, std::string("nu pot deschide fisierul (") + std::strerror(errno) + ")");
   std::uint8_t bytes[kStarRecordSize];
@@ -83,19 +83,40 @@ void DrawStars(const ChartSettings& settings, const char* path) {
                      std::to_string(got) + " octeti din " + std::to_string(kStarRecordSize));
     }
     ++records;
-    ResetCurrentPoint();
-    // Only the three reals at the front matter to the chart; the rest of the record is left.
-    const double alpha = DecodeFloat48(bytes + 0);
-    const double delta = DecodeFloat48(bytes + 6);
-    const double magnitude = DecodeFloat48(bytes + 12);
-    if (magnitude < settings.limitingMagnitude)
-      ProjectIntoLayout(settings, alpha, delta, {.band = true, .field = true});
-    // Every record draws its symbol: one that was not placed sits at (-10, -10), off the screen.
-    SetColor(settings.starColour);
-    DrawStarSymbol(magnitude);
+    CatalogueStar star;
+    star.alpha = DecodeFloat48(bytes + 0);
+    star.delta = DecodeFloat48(bytes + 6);
+    star.magnitude = DecodeFloat48(bytes + 12);
+    star.bytes = bytes;
+    visit(star, context);
     got = ReadRecord(file.get(), path, records, bytes);
   }
   if (std::fclose(file.release()) != 0) Fail(path, "nu pot inchide fisierul");
+}
+
+namespace {
+
+// What DrawStars hands to each record.
+struct StarPass {
+  const ChartSettings* settings = nullptr;
+};
+
+void DrawCatalogueStar(const CatalogueStar& star, void* context) {
+  const ChartSettings& settings = *static_cast<StarPass*>(context)->settings;
+  ResetCurrentPoint();
+  // Only the three reals at the front matter to the chart; the rest of the record is left.
+  if (star.magnitude < settings.limitingMagnitude)
+    ProjectIntoLayout(settings, star.alpha, star.delta, {.band = true, .field = true});
+  // Every record draws its symbol: one that was not placed sits at (-10, -10), off the screen.
+  SetColor(settings.starColour);
+  DrawStarSymbol(star.magnitude);
+}
+
+}  // namespace
+
+void DrawStars(const ChartSettings& settings, const char* path) {
+  StarPass pass{&settings};
+  ReadCatalogue(path, DrawCatalogueStar, &pass);
 }
 
 }  // namespace traseu
