@@ -20,13 +20,23 @@ bool FieldContains(double px, double py, double w, double h) {
   return std::fabs(px) < w / 2 && std::fabs(py) < h / 2;
 }
 
+bool FieldScreenPosition(double px, double py, double w, double h, int margin, double& x,
+                         double& y) {
+  if (w == 0 || h == 0) return false;
+  const double dx = px * (GetMaxX() - 2 * margin) / w;
+  const double dy = py * (GetMaxY() - 2 * margin - 40) / h;
+  x = GetMaxX() / 2.0 + dx;
+  y = GetMaxY() / 2.0 + dy;
+  return true;
+}
+
 void FieldToScreen(double px, double py, double w, double h, int margin) {
   // A field without width or height has no pixel for anything: the CurrentPoint keeps what it
   // holds (the dialog refuses these before any drawing).
-  if (w == 0 || h == 0) return;
-  const double dx = px * (GetMaxX() - 2 * margin) / w;
-  const double dy = py * (GetMaxY() - 2 * margin - 40) / h;
-  StoreCurrentPoint(Round(GetMaxX() / 2.0 + dx), Round(GetMaxY() / 2.0 + dy));
+  double x = 0;
+  double y = 0;
+  if (!FieldScreenPosition(px, py, w, h, margin, x, y)) return;
+  StoreCurrentPoint(Round(x), Round(y));
 }
 
 }  // namespace traseu
