@@ -60,6 +60,16 @@ bool CutToSquare(double& x1, double& y1, double& x2, double& y2) {
   return true;
 }
 
+// The real pixel of a field point before rounding, as FieldToScreen places it.
+void FieldPixel(const ChartSettings& settings, const FigurePoint& p, double& x, double& y) {
+  double dx = 0, dy = 0;
+  FieldOffsetOnFrame(p.px, p.py, settings.fieldAlpha, settings.fieldDelta,
+                     GetMaxX() - 2 * settings.margin, GetMaxY() - 2 * settings.margin - 40, dx,
+                     dy);
+  x = GetMaxX() / 2.0 + dx;
+  y = GetMaxY() / 2.0 + dy;
+}
+
 }  // namespace
 
 bool KeepFigureSegment(const ChartSettings& settings, const FigurePoint& a, const FigurePoint& b) {
@@ -119,14 +129,12 @@ void FigureSegmentPixels(const ChartSettings& settings, const FigurePoint& a, co
   y1 = a.y;
   x2 = b.x;
   y2 = b.y;
-  if (!IsFieldLayout(settings.planet)) return;
-  double ax = 0, ay = 0, bx = 0, by = 0;
-  if (!FieldScreenPosition(a.px, a.py, settings.fieldAlpha, settings.fieldDelta, settings.margin,
-                           ax, ay) ||
-      !FieldScreenPosition(b.px, b.py, settings.fieldAlpha, settings.fieldDelta, settings.margin,
-                           bx, by)) {
+  if (!IsFieldLayout(settings.planet) || settings.fieldAlpha == 0 || settings.fieldDelta == 0) {
     return;
   }
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  FieldPixel(settings, a, ax, ay);
+  FieldPixel(settings, b, bx, by);
   const bool far = std::fabs(ax) > kFarPixel || std::fabs(ay) > kFarPixel ||
                    std::fabs(bx) > kFarPixel || std::fabs(by) > kFarPixel;
   if (!far) return;

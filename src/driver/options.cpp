@@ -41,10 +41,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       name = name.substr(0, equals);
       hasValue = true;
     }
-    const bool takesValue = name == "--data" || name == "--size" || name == "--png" ||
-                            name == "--ephemeris" || name == "--labels" ||
-                            name == "--save-labels" || name == "--png-scale" || name == "--svg" ||
-                            name == "--pdf" || name == "--paper";
+    const bool takesValue =
+        name == "--data" || name == "--size" || name == "--png" || name == "--ephemeris" ||
+        name == "--labels" || name == "--save-labels" || name == "--png-scale" || name == "--svg" ||
+        name == "--pdf" || name == "--paper" || name == "--style" || name == "--dpi";
     if (takesValue && !hasValue) {
       if (i + 1 >= argc) {
         error = "optiunea " + name + " cere o valoare";
@@ -89,6 +89,21 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 "\": se asteapta a4, a3 sau letter, in picioare cu -portrait (a4-portrait)";
         return false;
       }
+    } else if (name == "--style") {
+      if (value == "classic" || value == "almanac") {
+        options.style = value == "classic" ? ChartStyle::Classic : ChartStyle::Almanac;
+      } else {
+        error = "stil necunoscut \"" + value + "\": se asteapta classic sau almanac";
+        return false;
+      }
+    } else if (name == "--dpi") {
+      if (!ParseSide(value.c_str(), value.c_str() + value.size(), kMaxDpi, options.dpi)) {
+        error = "rezolutie gresita \"" + value + "\" la --dpi: se asteapta un numar intreg " +
+                "de la 1 la " + std::to_string(kMaxDpi);
+        return false;
+      }
+    } else if (name == "--track-dots") {
+      options.trackDots = true;
     } else if (name == "--print") {
       options.printColours = true;
     } else if (name == "--ephemeris") {
@@ -139,7 +154,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
 void WriteUsage(FILE* out) {
   std::fputs(
       "folosire: traseu [--data DIR] [--size LxI] [--png FISIER] [--png-scale N] "
-      "[--svg FISIER] [--pdf FISIER] [--paper HIRTIE] [--print] [--ephemeris mean|precise] "
+      "[--svg FISIER] [--pdf FISIER] [--paper HIRTIE] [--print] [--style classic|almanac] "
+      "[--dpi N] [--track-dots] [--ephemeris mean|precise] "
       "[--no-window] [--batch] [--labels FISIER | --auto-labels] [--save-labels FISIER] "
       "[--help] [--version]\n",
       out);
@@ -164,6 +180,11 @@ void WriteHelp(FILE* out) {
       "                     in picioare cu -portrait, de exemplu a4-portrait\n"
       "  --print            culori de tipar in fisiere: fond alb, culoarea 15 neagra,\n"
       "                     celelalte mai inchise; fereastra pastreaza culorile ecranului\n"
+      "  --style classic    fisierele arata harta ecranului, pixel cu pixel (implicit)\n"
+      "  --style almanac    fisierele (PNG, SVG, PDF) desenate pentru tipar: discuri de stele\n"
+      "                     dupa stralucire, linii subtiri, litere adevarate, grila si cheie\n"
+      "  --dpi N            rezolutia PNG-ului in stilul almanac (implicit 300)\n"
+      "  --track-dots       in stilul almanac, un punct pe drum la fiecare pas\n"
       "  --ephemeris mean   pozitia planetei din elementele medii (implicit)\n"
       "  --ephemeris precise  pozitia planetei din teoria planetara ERFA\n"
       "  --no-window        fara fereastra: desenul ramine in memorie, pentru fisiere\n"
