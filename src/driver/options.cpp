@@ -60,7 +60,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     const bool takesValue = name == "--data" || name == "--size" || name == "--png" ||
                             name == "--ephemeris" || name == "--labels" ||
                             name == "--save-labels" || name == "--png-scale" || name == "--svg" ||
-                            name == "--pdf" || name == "--paper" || name == "--equinox";
+                            name == "--pdf" || name == "--paper" || name == "--style" ||
+                            name == "--dpi" || name == "--equinox";
     if (takesValue && !hasValue) {
       if (i + 1 >= argc) {
         error = "optiunea " + name + " cere o valoare";
@@ -105,6 +106,21 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 "\": se asteapta a4, a3 sau letter, in picioare cu -portrait (a4-portrait)";
         return false;
       }
+    } else if (name == "--style") {
+      if (value == "classic" || value == "almanac") {
+        options.style = value == "classic" ? ChartStyle::Classic : ChartStyle::Almanac;
+      } else {
+        error = "stil necunoscut \"" + value + "\": se asteapta classic sau almanac";
+        return false;
+      }
+    } else if (name == "--dpi") {
+      if (!ParseSide(value.c_str(), value.c_str() + value.size(), kMaxDpi, options.dpi)) {
+        error = "rezolutie gresita \"" + value + "\" la --dpi: se asteapta un numar intreg " +
+                "de la 1 la " + std::to_string(kMaxDpi);
+        return false;
+      }
+    } else if (name == "--track-dots") {
+      options.trackDots = true;
     } else if (name == "--print") {
       options.printColours = true;
     } else if (name == "--ephemeris") {
@@ -161,9 +177,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
 void WriteUsage(FILE* out) {
   std::fputs(
       "folosire: traseu [--data DIR] [--size LxI] [--png FISIER] [--png-scale N] "
-      "[--svg FISIER] [--pdf FISIER] [--paper HIRTIE] [--print] [--ephemeris mean|precise] "
-      "[--equinox AN] [--no-window] [--batch] [--labels FISIER | --auto-labels] [--save-labels "
-      "FISIER] "
+      "[--svg FISIER] [--pdf FISIER] [--paper HIRTIE] [--print] [--style classic|almanac] "
+      "[--dpi N] [--track-dots] [--ephemeris mean|precise] [--equinox AN] "
+      "[--no-window] [--batch] [--labels FISIER | --auto-labels] [--save-labels FISIER] "
       "[--help] [--version]\n",
       out);
 }
@@ -187,6 +203,11 @@ void WriteHelp(FILE* out) {
       "                     in picioare cu -portrait, de exemplu a4-portrait\n"
       "  --print            culori de tipar in fisiere: fond alb, culoarea 15 neagra,\n"
       "                     celelalte mai inchise; fereastra pastreaza culorile ecranului\n"
+      "  --style classic    fisierele arata harta ecranului, pixel cu pixel (implicit)\n"
+      "  --style almanac    fisierele (PNG, SVG, PDF) desenate pentru tipar: discuri de stele\n"
+      "                     dupa stralucire, linii subtiri, litere adevarate, grila si cheie\n"
+      "  --dpi N            rezolutia PNG-ului in stilul almanac (implicit 300)\n"
+      "  --track-dots       in stilul almanac, un punct pe drum la fiecare pas\n"
       "  --ephemeris mean   pozitia planetei din elementele medii (implicit)\n"
       "  --ephemeris precise  pozitia astrometrica a planetei, teoria planetara, in sistemul\n"
       "                     stelelor: echinoctiul scris in catalog (J2000 pentru datele livrate)\n"
