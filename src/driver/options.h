@@ -33,6 +33,8 @@ struct Options {
   bool autoLabels = false;     // --auto-labels: corrections chosen before the first pass
   bool help = false;           // --help
   bool version = false;        // --version
+  // --equinox YEAR, 1000..3000; kMethodEquinox: none given (precise takes the catalogue's).
+  double equinox = kMethodEquinox;
 };
 
 // Largest canvas side accepted by --size, pixels.
