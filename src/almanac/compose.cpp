@@ -777,21 +777,31 @@ class Composer {
     MoveText(item, t.left - item.box.left, t.top - item.box.top);
     const double under = item.box.bottom;
     page_.items.push_back(std::move(item));
-    // A catalogue without its year says so rather than give a false one.
-    char equinox[48] = "catalogului";
-    if (content_.equinox >= 1000 && content_.equinox <= 3000)
-      std::snprintf(equinox, sizeof equinox, "%.1f", content_.equinox);
+    // The stars' frame, then the track's: the method's own (the mean one is of date, the
+    // precise one J2000) unless an equinox was given.
+    const bool precise = settings_.ephemeris == EphemerisMethod::Precise;
+    std::string trackFrame;
+    if (settings_.equinox != kMethodEquinox) {
+      trackFrame = "echinoctiul " + YearText(settings_.equinox);
+    } else {
+      trackFrame = precise ? "echinoctiul 2000.0" : "echinoctiul datei";
+    }
     const std::string subtitle =
-        std::string("Drumul aparent pe un an; stele pina la magnitudinea ") +
-        MagnitudeText(settings_.limitingMagnitude) + ", pozitii pentru echinoctiul " + equinox +
-        "; drumul din " +
-        (settings_.ephemeris == EphemerisMethod::Precise
-             ? "teoria planetara ERFA (loc aparent al datei)"
-             : "elementele medii ale planetei si teoria lui Newcomb a Soarelui");
+        "Stele pina la magnitudinea " + MagnitudeText(settings_.limitingMagnitude) +
+        ", echinoctiul " + YearText(content_.equinox) + ". Drumul: " +
+        (precise ? "teoria planetara ERFA (loc astrometric)"
+                 : "elementele medii ale planetei si teoria lui Newcomb a Soarelui") +
+        ", " + trackFrame + ".";
     PageItem sub = TextItem(face_, Layer::Titles, subtitle, kSubtitleSize * s_, TextWeight::Normal,
                             0, 0, scheme_.text);
     MoveText(sub, t.left - sub.box.left, under + 1.6 * s_ - sub.box.top);
     page_.items.push_back(std::move(sub));
+  }
+
+  static std::string YearText(double year) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", year);
+    return text;
   }
 
   static std::string MagnitudeText(double m) {

@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "almanac/file_swap.h"
+#include "almanac/page_file.h"
 #include "almanac/text_face.h"
 #include "base/failure.h"
+#include "base/report_text.h"
 
 namespace traseu::almanac {
 
@@ -92,22 +93,20 @@ void RenderPage(cairo_t* cr, const Page& page, const RenderFilter& filter) {
 }
 
 void WritePagePdf(const Page& page, const char* path) {
-  const std::string temporary = TemporaryName(path);
-  cairo_surface_t* surface = cairo_pdf_surface_create(temporary.c_str(), page.width / kMmPerPoint,
-                                                      page.height / kMmPerPoint);
+  OutputFile file;
+  OpenPageFile(path, file);
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      WriteToPageFile, &file, page.width / kMmPerPoint, page.height / kMmPerPoint);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, 1 / kMmPerPoint, 1 / kMmPerPoint);
   RenderPage(cr, page, {});
+  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
+  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    std::remove(temporary.c_str());
-    throw Failure(std::string("nu pot scrie fisierul PDF ") + path + " (" +
-                  cairo_status_to_string(status) + ")");
-  }
-  SwapIn(temporary, path);
+  CommitPageFile(file, drawn && written);
 }
 
 void WritePagePng(const Page& page, const char* path, int dpi) {
@@ -115,26 +114,22 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   const double w = std::ceil(page.width * perMm - 1e-6);
   const double h = std::ceil(page.height * perMm - 1e-6);
   if (w > 32767 || h > 32767 || w * h > 4.0e8) {
-    throw Failure(std::string("fisierul PNG ") + path + ": " + std::to_string(dpi) +
-                  " dpi dau o imagine prea mare pentru aceasta hirtie");
+    throw Failure("Harta nu poate fi scrisă în fișierul " + Quoted(path) + ": " +
+                  std::to_string(dpi) + " dpi dau o imagine prea mare pentru această hîrtie.");
   }
+  OutputFile file;
+  OpenPageFile(path, file);
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w), static_cast<int>(h));
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, perMm, perMm);
   RenderPage(cr, page, {});
+  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
-  const std::string temporary = TemporaryName(path);
-  cairo_status_t status = cairo_surface_status(surface);
-  if (status == CAIRO_STATUS_SUCCESS)
-    status = cairo_surface_write_to_png(surface, temporary.c_str());
+  const bool written = drawn && cairo_surface_write_to_png_stream(surface, WriteToPageFile,
+                                                                  &file) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    std::remove(temporary.c_str());
-    throw Failure(std::string("nu pot scrie fisierul PNG ") + path + " (" +
-                  cairo_status_to_string(status) + ")");
-  }
-  SwapIn(temporary, path);
+  CommitPageFile(file, written);
 }
 
 }  // namespace traseu::almanac

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "base/float48.h"
+#include "chart/catalogue_equinox.h"
 #include "chart/figures.h"
 #include "chart/stars.h"
 #include "chart/track.h"
@@ -30,15 +30,10 @@ bool InLayout(const ChartSettings& settings, double alpha, double delta) {
 struct StarGathering {
   const ChartSettings* settings = nullptr;
   SkyContent* content = nullptr;
-  bool first = true;
 };
 
 void GatherStar(const CatalogueStar& star, void* context) {
   auto& g = *static_cast<StarGathering*>(context);
-  if (g.first) {
-    g.content->equinox = DecodeFloat48(star.bytes + 26);
-    g.first = false;
-  }
   if (!(star.magnitude < g.settings->limitingMagnitude)) return;
   if (!InLayout(*g.settings, star.alpha, star.delta)) return;
   g.content->stars.push_back({star.alpha, star.delta, star.magnitude});
@@ -55,19 +50,20 @@ bool HasPlace(const FigureTable& table, int i) {
 
 // The figures of the table the way the classic chart walks them: figure 1 from line 2, each
 // next one after the points its count announces, up to the one before "gata!".
-void GatherFigures(const FigureTable& table, SkyContent& content) {
+void GatherFigures(const ChartSettings& settings, const FigureTable& table, SkyContent& content) {
   int s = 2;
   for (int c = 1; c <= table.figures; ++c) {
     const int e = s + table.count[c];
     SkyFigure figure;
     figure.name = table.name[c];
     while (!figure.name.empty() && figure.name.back() == ' ') figure.name.pop_back();
-    // The classic mean takes the first point only when it lies near the canvas.
-    if (std::abs(table.pointX[s]) < 1000 && std::abs(table.pointY[s]) < 1000 && HasPlace(table, s))
+    // The classic chart's rules: which segments are drawn, which points count for the name.
+    if (HasPlace(table, s) && CountsForFigureName(settings, TablePoint(table, s), true))
       figure.namePoints.push_back({table.alpha[s], table.delta[s], 0});
     for (int i = s; i <= e - 2; ++i) {
-      if (!FigureSegmentDrawn(table, i)) continue;
-      if (HasPlace(table, i + 1))
+      const FigurePoint b = TablePoint(table, i + 1);
+      if (!KeepFigureSegment(settings, TablePoint(table, i), b)) continue;
+      if (HasPlace(table, i + 1) && CountsForFigureName(settings, b, false))
         figure.namePoints.push_back({table.alpha[i + 1], table.delta[i + 1], 0});
       if (HasPlace(table, i) && HasPlace(table, i + 1))
         figure.segments.push_back(
@@ -89,7 +85,8 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
   const ChartSettings& settings = *g.settings;
   SkyTrackPoint point;
   point.day = date.day;
-  ApparentPlace(date.day, settings.planet, point.alpha, point.delta, settings.ephemeris);
+  ApparentPlace(date.day, settings.planet, point.alpha, point.delta, settings.ephemeris,
+                settings.equinox);
   point.inLayout = true;
   if (IsFieldLayout(settings.planet)) {
     double px = 0;
@@ -112,6 +109,7 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
 void GatherSky(const ChartSettings& settings, const char* cataloguePath, const char* figuresPath,
                SkyContent& content) {
   content = SkyContent{};
+  content.equinox = CatalogueEquinox(cataloguePath);
   StarGathering stars{&settings, &content};
   ReadCatalogue(cataloguePath, GatherStar, &stars);
 
@@ -122,7 +120,7 @@ void GatherSky(const ChartSettings& settings, const char* cataloguePath, const c
     // About 40 kB: kept off the stack.
     const auto table = std::make_unique<FigureTable>();
     ReadFigures(settings, figuresPath, *table);
-    GatherFigures(*table, content);
+    GatherFigures(settings, *table, content);
   }
 
   if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;

@@ -51,16 +51,16 @@ struct SkyContent {
   bool figureNames = false;  // and for the names
   std::vector<SkyTrackPoint> track;
   std::vector<SkyMark> marks;
-  double equinox = 0;  // the year of the catalogue's positions, from its first record
+  double equinox = 2000;  // the Julian year of the catalogue's positions (CatalogueEquinox)
 };
 
 // Gathers the content of the chart of settings: the stars of the catalogue at cataloguePath,
 // the figures of the file at figuresPath (when figures or names are asked for), the track of
 // the year at the settings' step with its marks. Keeps the classic chart's rules: stars with
 // m < limitingMagnitude strictly inside the band or field, the segments and name points of
-// FigureSegmentDrawn on the classic canvas, marks where the date walk sets them (on the field
-// only when the field holds the point). Throws Failure for a bad data file as the classic
-// readers do.
+// KeepFigureSegment and CountsForFigureName on the classic canvas, marks where the date walk sets
+// them (on the field only when the field holds the point). Throws Failure for a bad data file as
+// the classic readers do.
 void GatherSky(const ChartSettings& settings, const char* cataloguePath, const char* figuresPath,
                SkyContent& content);
 

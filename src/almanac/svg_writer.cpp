@@ -1,13 +1,10 @@
 #include "almanac/svg_writer.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
-#include "almanac/file_swap.h"
-#include "base/failure.h"
+#include "almanac/page_file.h"
 
 namespace traseu::almanac {
 
@@ -183,18 +180,11 @@ std::string PageSvg(const Page& page) {
 
 void WritePageSvg(const Page& page, const char* path) {
   const std::string text = PageSvg(page);
-  const std::string temporary = TemporaryName(path);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  bool ok = file != nullptr;
-  const int openError = errno;
-  if (ok) ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file != nullptr && std::fclose(file) != 0) ok = false;
-  if (!ok) {
-    std::remove(temporary.c_str());
-    throw Failure(std::string("nu pot scrie fisierul SVG ") + path + " (" +
-                  std::strerror(file == nullptr ? openError : errno) + ")");
-  }
-  SwapIn(temporary, path);
+  OutputFile file;
+  OpenPageFile(path, file);
+  const bool ok = WriteToPageFile(&file, reinterpret_cast<const unsigned char*>(text.data()),
+                                  static_cast<unsigned int>(text.size())) == CAIRO_STATUS_SUCCESS;
+  CommitPageFile(file, ok);
 }
 
 }  // namespace traseu::almanac

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "chart/chart_settings.h"
+#include "chart/figure_rules.h"
 
 namespace traseu {
 
@@ -13,8 +14,13 @@ constexpr int kMaxFigureHeaders = 90;
 struct FigureTable {
   std::int16_t pointX[kMaxFigureLines + 1] = {};
   std::int16_t pointY[kMaxFigureLines + 1] = {};
-  double alpha[kMaxFigureLines + 1] = {};  // the line's right ascension, hours (0 on headers)
-  double delta[kMaxFigureLines + 1] = {};  // its declination, degrees
+  // Field layout: each point's offsets from the centre (hours, degrees), for the segment and
+  // name rules; a line that is not projected gets the offsets of the pixel (0, 0).
+  double offsetX[kMaxFigureLines + 1] = {};
+  double offsetY[kMaxFigureLines + 1] = {};
+  // Each point line's coordinates as read (hours, degrees); 0 on headers and skipped lines.
+  double alpha[kMaxFigureLines + 1] = {};
+  double delta[kMaxFigureLines + 1] = {};
   char name[kMaxFigureHeaders + 1][21] = {};
   std::int16_t count[kMaxFigureHeaders + 1] = {};
   int lines = 0;    // lines read
@@ -30,14 +36,14 @@ struct FigureTable {
 // "gata!" header after the first figure. A table it fills is safe for DrawFigureTable.
 void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& table);
 
-// True when DrawFigureTable draws the segment from point line i to line i + 1: shorter than
-// GetMaxY div 2 pixels between the two projected points.
-bool FigureSegmentDrawn(const FigureTable& table, int i);
+// Point line i of the table as the segment and name rules take it.
+FigurePoint TablePoint(const FigureTable& table, int i);
 
 // Draws the figures of a table from figure 1 up to the one before the next "gata!" header:
-// dotted segments shorter than GetMaxY div 2 pixels when figuresAnswer is exactly "d" or "D",
-// each name at the truncated mean of its figure's drawn points when namesAnswer is. A table
-// that ReadFigures did not fill is drawn as far as it stays inside its arrays.
+// the dotted segments that KeepFigureSegment keeps when figuresAnswer is exactly "d" or "D",
+// and when namesAnswer is, each name at the truncated mean of its points that count for it
+// (CountsForFigureName), moved inside its frame by FitFigureName or left out when it cannot
+// fit. A table that ReadFigures did not fill is drawn as far as it stays inside its arrays.
 void DrawFigureTable(const ChartSettings& settings, const FigureTable& table);
 
 // Both steps on the figure file at path (the file the dialog named, in the data directory).

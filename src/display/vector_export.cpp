@@ -4,11 +4,14 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "base/failure.h"
+#include "base/output_file.h"
+#include "base/report_text.h"
 #include "display/canvas.h"
 #include "display/font.h"
 #include "display/graphics.h"
@@ -18,8 +21,19 @@ namespace traseu {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const char* path) {
-  throw Failure(std::string("Desenul nu poate fi scris în fișierul \"") + path + "\".");
+[[noreturn]] void CannotWrite(const char* path, const std::string& why = "") {
+  throw Failure("Desenul nu poate fi scris în fișierul " + Quoted(path) +
+                (why.empty() ? "" : ": " + why) + ".");
+}
+
+// cairo's writer into the output file; a short write stops the surface with an error, and the
+// file keeps the reason.
+cairo_status_t WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
+  auto* file = static_cast<OutputFile*>(closure);
+  errno = 0;
+  if (std::fwrite(data, 1, length, file->stream) == length) return CAIRO_STATUS_SUCCESS;
+  if (file->error == 0) file->error = errno != 0 ? errno : EIO;
+  return CAIRO_STATUS_WRITE_ERROR;
 }
 
 // What the painter is gathering into one cairo path: unit squares and fill runs (filled), solid
@@ -171,14 +185,26 @@ void Replay(cairo_t* cr, bool printColours) {
   Flush(painter);
 }
 
-// Draws the record on a fresh surface, finishes it and checks that every byte reached the file.
-void Finish(cairo_surface_t* surface, cairo_t* cr, const char* path) {
+// Finishes the drawn surface and checks that every byte reached the file, then puts the file in
+// its place.
+void Finish(cairo_surface_t* surface, cairo_t* cr, OutputFile& file) {
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  if (!drawn || !written) CannotWrite(path);
+  if (!drawn || !written)
+    CannotWrite(file.path.c_str(), file.error != 0 ? OutputErrorText(file) : "");
+  if (!CommitOutput(file)) CannotWrite(file.path.c_str(), OutputErrorText(file));
+}
+
+// A surface that writes into file; throws when either cannot be made.
+cairo_surface_t* CheckedSurface(cairo_surface_t* surface, OutputFile& file) {
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    CannotWrite(file.path.c_str());
+  }
+  return surface;
 }
 
 }  // namespace
@@ -212,23 +238,21 @@ bool PaperByName(const char* name, Paper& paper) {
 }
 
 void WriteSvg(const char* path, bool printColours) {
-  cairo_surface_t* surface = cairo_svg_surface_create(path, canvas.width, canvas.height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    CannotWrite(path);
-  }
+  OutputFile file;
+  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
+  cairo_surface_t* surface = CheckedSurface(
+      cairo_svg_surface_create_for_stream(WriteToOutput, &file, canvas.width, canvas.height), file);
   cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
   cairo_t* cr = cairo_create(surface);
   Replay(cr, printColours);
-  Finish(surface, cr, path);
+  Finish(surface, cr, file);
 }
 
 void WritePdf(const char* path, const Paper& paper, bool printColours) {
-  cairo_surface_t* surface = cairo_pdf_surface_create(path, paper.width, paper.height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    CannotWrite(path);
-  }
+  OutputFile file;
+  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
+  cairo_surface_t* surface = CheckedSurface(
+      cairo_pdf_surface_create_for_stream(WriteToOutput, &file, paper.width, paper.height), file);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
   cairo_t* cr = cairo_create(surface);
   const double across = (paper.width - 2 * kPaperMargin) / canvas.width;
@@ -238,7 +262,7 @@ void WritePdf(const char* path, const Paper& paper, bool printColours) {
                   (paper.height - canvas.height * scale) / 2);
   cairo_scale(cr, scale, scale);
   Replay(cr, printColours);
-  Finish(surface, cr, path);
+  Finish(surface, cr, file);
 }
 
 }  // namespace traseu

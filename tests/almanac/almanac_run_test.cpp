@@ -269,7 +269,9 @@ TEST_F(AlmanacRun, PdfHoldsItsTextsWithEmbeddedFonts) {
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("VENUS 2027"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("Orion"), std::string::npos);
-  EXPECT_NE(text.out.find("echinoctiul catalogului"), std::string::npos);  // no year in it
+  // A catalogue without its year is read as J2000; the mean track is of date.
+  EXPECT_NE(text.out.find("Stele pina la magnitudinea 6, echinoctiul 2000.0."), std::string::npos);
+  EXPECT_NE(text.out.find("echinoctiul datei."), std::string::npos);
   for (int month = 1; month <= 12; ++month) {
     SCOPED_TRACE(month);
     EXPECT_NE(text.out.find("1." + std::to_string(month)), std::string::npos);
