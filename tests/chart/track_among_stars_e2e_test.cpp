@@ -48,6 +48,17 @@ std::string FieldAnswers(int year, int planet, double alpha, double delta) {
   return answers;
 }
 
+// A fresh data directory with this catalogue and figure files holding one figure far from the
+// field (Orion), then the closing header.
+std::string DataDirWith(const std::string& catalogue) {
+  const std::string dir = test::MakeTempDir();
+  EXPECT_FALSE(dir.empty());
+  const std::string figures = test::FigureHeaderLine("Orion", 2) + test::FigurePointLine(5.6, 2.0) +
+                              test::FigurePointLine(5.9, 7.4) + test::FigureHeaderLine("gata!", 0);
+  test::WriteDataDir(dir, catalogue, figures);
+  return dir;
+}
+
 // The calendar year holding a Julian day.
 int YearOf(double julianDay) {
   int year = 1899;
@@ -86,15 +97,9 @@ TEST(TrackAmongStars, TheDotOfTheDateLiesOnTheStarPlacedThere) {
     test::PlaceOfVector(row.vsop, alpha, delta);
     if (c.starEquinox != 2000) test::PrecessByEulerAngles(c.starEquinox, alpha, delta);
 
-    const std::string dir = test::MakeTempDir();
-    ASSERT_FALSE(dir.empty());
     std::string catalogue = test::CatalogueBytes({{alpha, delta, -1.0, c.recordEquinox}});
     if (c.garbageField) catalogue.replace(26, 6, "J2027?");
-    // One figure far from the field (and not drawn), then the closing header.
-    const std::string figures = test::FigureHeaderLine("Orion", 2) +
-                                test::FigurePointLine(5.6, 2.0) + test::FigurePointLine(5.9, 7.4) +
-                                test::FigureHeaderLine("gata!", 0);
-    test::WriteDataDir(dir, catalogue, figures);
+    const std::string dir = DataDirWith(catalogue);
     const std::string png = dir + "/chart.png";
     std::vector<std::string> args = {"--batch", "--png",       png,      "--data",
                                      dir,       "--ephemeris", "precise"};
@@ -155,12 +160,8 @@ TEST(TrackAmongStars, TheMeanTrackIgnoresTheCataloguesEquinox) {
   const Run runs[] = {
       {2000, {}}, {2027, {}}, {2027, {"--ephemeris", "mean"}}, {2000, {"--equinox", "2027"}}};
   for (const Run& r : runs) {
-    const std::string dir = test::MakeTempDir();
-    ASSERT_FALSE(dir.empty());
-    const std::string figures = test::FigureHeaderLine("Orion", 2) +
-                                test::FigurePointLine(5.6, 2.0) + test::FigurePointLine(5.9, 7.4) +
-                                test::FigureHeaderLine("gata!", 0);
-    test::WriteDataDir(dir, test::CatalogueBytes({{alpha, delta, -1.0, r.recordEquinox}}), figures);
+    const std::string dir =
+        DataDirWith(test::CatalogueBytes({{alpha, delta, -1.0, r.recordEquinox}}));
     std::vector<std::string> args = {"--batch", "--png", dir + "/chart.png", "--data", dir};
     args.insert(args.end(), r.extra.begin(), r.extra.end());
     const test::RunResult run = test::RunTraseu(args, answers, dir);

@@ -127,6 +127,20 @@ class VsopReference : public testing::Test {
     EXPECT_GT(table_[rows_ - 1].julianDay, 2488070.0);  // 1 January 2100
   }
 
+  // The method's place at every planet row of the table, against the row's J2000 vector.
+  void ErrorsOnJ2000(EphemerisMethod method, double equinox, ErrorSummary& errors) {
+    for (const test::ReferenceVector& r : table_) {
+      if (r.planet == 0) continue;
+      double alpha = -1, delta = -99;
+      ASSERT_TRUE(ApparentPlace(r.julianDay, r.planet, alpha, delta, method, equinox));
+      EXPECT_GE(alpha, 0.0);
+      EXPECT_LT(alpha, 24.0);
+      double wantAlpha = 0, wantDelta = 0;
+      test::PlaceOfVector(r.vsop, wantAlpha, wantDelta);
+      errors.Add(r.planet, SeparationArcmin(alpha, delta, wantAlpha, wantDelta));
+    }
+  }
+
   std::vector<test::ReferenceVector> table_;
   int rows_ = 0;
 };
@@ -166,17 +180,8 @@ TEST_F(VsopReference, AgreesWithErfaEarthAndAstronomyEngine) {
 // The precise method against the complete series, largest and mean error per planet.
 TEST_F(VsopReference, PreciseStaysWithinItsTheorysError) {
   ErrorSummary precise;
-  for (int k = 0; k < rows_; ++k) {
-    const test::ReferenceVector& r = table_[k];
-    if (r.planet == 0) continue;
-    double alpha = -1, delta = -99;
-    ASSERT_TRUE(ApparentPlace(r.julianDay, r.planet, alpha, delta, EphemerisMethod::Precise));
-    EXPECT_GE(alpha, 0.0);
-    EXPECT_LT(alpha, 24.0);
-    double wantAlpha = 0, wantDelta = 0;
-    test::PlaceOfVector(r.vsop, wantAlpha, wantDelta);
-    precise.Add(r.planet, SeparationArcmin(alpha, delta, wantAlpha, wantDelta));
-  }
+  ErrorsOnJ2000(EphemerisMethod::Precise, kMethodEquinox, precise);
+  if (HasFatalFailure()) return;
   std::printf("precise against complete VSOP87B, %d instants 1900-2100, largest and mean:\n",
               precise.count[1]);
   for (int p = 1; p <= 7; ++p) {
@@ -190,15 +195,8 @@ TEST_F(VsopReference, PreciseStaysWithinItsTheorysError) {
 // its own error, the planets' periodic perturbations it leaves out (about a degree for Uranus).
 TEST_F(VsopReference, MeanOnJ2000StaysWithinTheLeftOutPerturbations) {
   ErrorSummary mean;
-  for (int k = 0; k < rows_; ++k) {
-    const test::ReferenceVector& r = table_[k];
-    if (r.planet == 0) continue;
-    double alpha = -1, delta = -99;
-    ASSERT_TRUE(ApparentPlace(r.julianDay, r.planet, alpha, delta, EphemerisMethod::Mean, 2000));
-    double wantAlpha = 0, wantDelta = 0;
-    test::PlaceOfVector(r.vsop, wantAlpha, wantDelta);
-    mean.Add(r.planet, SeparationArcmin(alpha, delta, wantAlpha, wantDelta));
-  }
+  ErrorsOnJ2000(EphemerisMethod::Mean, 2000, mean);
+  if (HasFatalFailure()) return;
   std::printf("mean on J2000 against complete VSOP87B, largest and mean:\n");
   for (int p = 1; p <= 7; ++p) {
     std::printf("  %-8s %.2f' %.2f'\n", kNames[p], mean.largest[p], mean.Mean(p));
