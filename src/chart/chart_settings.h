@@ -35,6 +35,9 @@ struct ChartSettings {
   double fieldDelta = 0;            // field height, degrees
   LabelCorrections corrections;
   EphemerisMethod ephemeris = EphemerisMethod::Mean;  // --ephemeris, not asked by the dialog
+  // The track's frame, a Julian year of the mean equator and equinox: --equinox, or for the
+  // precise method the catalogue's own; kMethodEquinox keeps the method's frame (mean: of date).
+  double equinox = kMethodEquinox;
 };
 
 inline bool IsBandLayout(int planet) { return planet >= 1 && planet <= 3; }

@@ -111,7 +111,7 @@ void ProjectTrackPoint(const ChartSettings& settings, double day) {
   ResetCurrentPoint();
   double alpha = 0;
   double delta = 0;
-  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris);
+  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris, settings.equinox);
   // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
   // a mark on it are still written from that corner.
   ProjectIntoLayout(settings, alpha, delta, {.band = false, .field = true});

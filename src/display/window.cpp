@@ -66,6 +66,10 @@ bool OpenWindow() {
   if (Set("DISPLAY")) std::strcat(drivers, "x11");
   if (Set("WAYLAND_DISPLAY")) std::strcat(drivers, drivers[0] != '\0' ? ",wayland" : "wayland");
   if (drivers[0] != '\0') SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+  // The window's own framebuffer, without a renderer behind it: an OpenGL renderer would
+  // destroy the window just made and make it anew, so that a window with the chart's title
+  // flashes up and vanishes before the real one comes (and the chart needs no GPU).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_Rect area{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &area) != 0) {

@@ -1,5 +1,6 @@
 #include "driver/flow.h"
 
+#include "chart/catalogue_equinox.h"
 #include "chart/field_scale.h"
 #include "chart/figures.h"
 #include "chart/frame.h"
@@ -103,6 +104,12 @@ int RunProgram(const Options& options) {
   chartSettings = ChartSettings{};
   chartSettings.ephemeris = options.ephemeris;
   dataFiles.catalogue = DataPath(options.dataDir, "saostele.dat");
+  // The precise track stands in the stars' frame, the year the catalogue's records give;
+  // --equinox puts either method's track in the frame of that year.
+  chartSettings.equinox = options.equinox;
+  if (options.equinox == kMethodEquinox && options.ephemeris == EphemerisMethod::Precise) {
+    chartSettings.equinox = CatalogueEquinox(dataFiles.catalogue.c_str());
+  }
   // --labels, --batch, --auto-labels and --save-labels.
   LoadLabels(options, chartSettings.corrections);
   if (options.batch) return RunBatch(options);

@@ -1,6 +1,10 @@
 #include "driver/options.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+
+#include "chart/catalogue_equinox.h"
 
 namespace traseu {
 
@@ -28,6 +32,18 @@ bool ParseSize(const char* text, int& width, int& height) {
          ParseSide(cross + 1, cross + std::strlen(cross), kMaxCanvasSide, height);
 }
 
+// A year of 1000..3000 written as a decimal number, a fraction allowed ("2027", "2027.5"),
+// nothing before or after it.
+bool ParseEquinox(const std::string& text, double& year) {
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(value)) return false;
+  if (value < kEarliestEquinox || value > kLatestEquinox) return false;
+  year = value;
+  return true;
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -44,7 +60,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     const bool takesValue = name == "--data" || name == "--size" || name == "--png" ||
                             name == "--ephemeris" || name == "--labels" ||
                             name == "--save-labels" || name == "--png-scale" || name == "--svg" ||
-                            name == "--pdf" || name == "--paper";
+                            name == "--pdf" || name == "--paper" || name == "--style" ||
+                            name == "--dpi" || name == "--equinox";
     if (takesValue && !hasValue) {
       if (i + 1 >= argc) {
         error = "optiunea " + name + " cere o valoare";
@@ -89,6 +106,21 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 "\": se asteapta a4, a3 sau letter, in picioare cu -portrait (a4-portrait)";
         return false;
       }
+    } else if (name == "--style") {
+      if (value == "classic" || value == "almanac") {
+        options.style = value == "classic" ? ChartStyle::Classic : ChartStyle::Almanac;
+      } else {
+        error = "stil necunoscut \"" + value + "\": se asteapta classic sau almanac";
+        return false;
+      }
+    } else if (name == "--dpi") {
+      if (!ParseSide(value.c_str(), value.c_str() + value.size(), kMaxDpi, options.dpi)) {
+        error = "rezolutie gresita \"" + value + "\" la --dpi: se asteapta un numar intreg " +
+                "de la 1 la " + std::to_string(kMaxDpi);
+        return false;
+      }
+    } else if (name == "--track-dots") {
+      options.trackDots = true;
     } else if (name == "--print") {
       options.printColours = true;
     } else if (name == "--ephemeris") {
@@ -98,6 +130,12 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         options.ephemeris = EphemerisMethod::Precise;
       } else {
         error = "metoda gresita \"" + value + "\": se asteapta mean sau precise";
+        return false;
+      }
+    } else if (name == "--equinox") {
+      if (!ParseEquinox(value, options.equinox)) {
+        error = "echinoctiu gresit \"" + value +
+                "\" la --equinox: se asteapta un an de la 1000 la 3000, de exemplu 2027 sau 2027.5";
         return false;
       }
     } else if (name == "--no-window") {
@@ -139,7 +177,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
 void WriteUsage(FILE* out) {
   std::fputs(
       "folosire: traseu [--data DIR] [--size LxI] [--png FISIER] [--png-scale N] "
-      "[--svg FISIER] [--pdf FISIER] [--paper HIRTIE] [--print] [--ephemeris mean|precise] "
+      "[--svg FISIER] [--pdf FISIER] [--paper HIRTIE] [--print] [--style classic|almanac] "
+      "[--dpi N] [--track-dots] [--ephemeris mean|precise] [--equinox AN] "
       "[--no-window] [--batch] [--labels FISIER | --auto-labels] [--save-labels FISIER] "
       "[--help] [--version]\n",
       out);
@@ -164,8 +203,16 @@ void WriteHelp(FILE* out) {
       "                     in picioare cu -portrait, de exemplu a4-portrait\n"
       "  --print            culori de tipar in fisiere: fond alb, culoarea 15 neagra,\n"
       "                     celelalte mai inchise; fereastra pastreaza culorile ecranului\n"
+      "  --style classic    fisierele arata harta ecranului, pixel cu pixel (implicit)\n"
+      "  --style almanac    fisierele (PNG, SVG, PDF) desenate pentru tipar: discuri de stele\n"
+      "                     dupa stralucire, linii subtiri, litere adevarate, grila si cheie\n"
+      "  --dpi N            rezolutia PNG-ului in stilul almanac (implicit 300)\n"
+      "  --track-dots       in stilul almanac, un punct pe drum la fiecare pas\n"
       "  --ephemeris mean   pozitia planetei din elementele medii (implicit)\n"
-      "  --ephemeris precise  pozitia planetei din teoria planetara ERFA\n"
+      "  --ephemeris precise  pozitia astrometrica a planetei, teoria planetara, in sistemul\n"
+      "                     stelelor: echinoctiul scris in catalog (J2000 pentru datele livrate)\n"
+      "  --equinox AN       echinoctiul mediu al drumului planetei, un an de la 1000 la 3000\n"
+      "                     (2027 sau 2027.5), in locul celui din catalog\n"
       "  --no-window        fara fereastra: desenul ramine in memorie, pentru fisiere\n"
       "  --batch            raspunsurile din intrare, fara intrebari scrise, un singur desen\n"
       "                     scris in fisier (cere --png, --svg sau --pdf), apoi iesire\n"

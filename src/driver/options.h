@@ -7,6 +7,9 @@
 
 namespace traseu {
 
+// How the files draw the chart: the classic 16-colour chart, or the almanac drawing for print.
+enum class ChartStyle { Classic, Almanac };
+
 // What the command line asks for. The dialog asks everything about the chart; these only say
 // where the data is, how large the canvas is, what to write and how to compute.
 struct Options {
@@ -19,6 +22,9 @@ struct Options {
   std::string pdfPath;                                // --pdf FILE; empty: no PDF
   Paper paper;                                        // --paper: the PDF page, A4 landscape
   bool printColours = false;                          // --print: print colours in the files
+  ChartStyle style = ChartStyle::Classic;             // --style classic|almanac
+  int dpi = 300;                                      // --dpi N: almanac PNG resolution
+  bool trackDots = false;                             // --track-dots: almanac dot per date
   EphemerisMethod ephemeris = EphemerisMethod::Mean;  // --ephemeris mean|precise
   bool noWindow = false;                              // --no-window
   bool batch = false;          // --batch: answers from stdin, no prompts, one pass, exports
@@ -27,10 +33,15 @@ struct Options {
   bool autoLabels = false;     // --auto-labels: corrections chosen before the first pass
   bool help = false;           // --help
   bool version = false;        // --version
+  // --equinox YEAR, 1000..3000; kMethodEquinox: none given (precise takes the catalogue's).
+  double equinox = kMethodEquinox;
 };
 
 // Largest canvas side accepted by --size, pixels.
 constexpr int kMaxCanvasSide = 16384;
+
+// Largest --dpi.
+constexpr int kMaxDpi = 2400;
 
 // Largest --png-scale.
 constexpr int kMaxPngScale = 32;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/precession.h"
 #include "ephemeris/precise_place.h"
 #include "ephemeris/radians.h"
 #include "ephemeris/solar_position.h"
@@ -116,10 +117,10 @@ void PlaceFromElements(const OrbitalElements& elements, double julianDay, double
 }
 
 bool ApparentPlace(double julianDay, int planet, double& alpha, double& delta,
-                   EphemerisMethod method) {
+                   EphemerisMethod method, double equinox) {
   if (planet < 1 || planet > 7) return false;
   if (method == EphemerisMethod::Precise) {
-    PrecisePlace(julianDay, planet, alpha, delta);
+    PrecisePlace(julianDay, planet, equinox, alpha, delta);
     return true;
   }
   OrbitalElements elements;
@@ -127,6 +128,11 @@ bool ApparentPlace(double julianDay, int planet, double& alpha, double& delta,
   double X = 0, Y = 0, Z = 0;
   SolarPosition(julianDay, X, Y, Z);
   PlaceFromElements(elements, julianDay, X, Y, Z, alpha, delta);
+  if (equinox != kMethodEquinox) {
+    Precession precession;
+    PrecessionFromDateToYear(julianDay, equinox, precession);
+    PrecessPlace(precession, alpha, delta);
+  }
   return true;
 }
 

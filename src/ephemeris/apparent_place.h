@@ -23,11 +23,14 @@ struct PlaceDetail {
 void PlaceFromElements(const OrbitalElements& elements, double julianDay, double X, double Y,
                        double Z, double& alpha, double& delta, PlaceDetail* detail = nullptr);
 
-// The planet's geocentric place at julianDay: alpha in hours, delta in degrees. Mean: the mean
-// elements and Newcomb's Sun; Precise: ERFA's planetary theory with light-time, aberration and
-// nutation, apparent place of date (julianDay taken as TT). Returns false for a planet outside
-// 1..7, leaving alpha and delta untouched.
+// The planet's geocentric place at julianDay: alpha in hours (0..24), delta in degrees.
+// Mean: the mean elements and Newcomb's Sun on the equator and equinox of date, as the chart's
+// own method gives it; with an equinox (a Julian year) the place is carried from the mean
+// equator and equinox of date to those of that year. Precise: the astrometric place (see
+// PrecisePlace) on the mean equator and equinox of the year, J2000 when equinox is
+// kMethodEquinox or 2000 (julianDay taken as TT). Returns false for a planet outside 1..7,
+// leaving alpha and delta untouched.
 bool ApparentPlace(double julianDay, int planet, double& alpha, double& delta,
-                   EphemerisMethod method = EphemerisMethod::Mean);
+                   EphemerisMethod method = EphemerisMethod::Mean, double equinox = kMethodEquinox);
 
 }  // namespace traseu

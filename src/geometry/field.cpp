@@ -20,12 +20,19 @@ bool FieldContains(double px, double py, double w, double h) {
   return std::fabs(px) < w / 2 && std::fabs(py) < h / 2;
 }
 
+void FieldOffsetOnFrame(double px, double py, double w, double h, double frameWidth,
+                        double frameHeight, double& dx, double& dy) {
+  dx = px * frameWidth / w;
+  dy = py * frameHeight / h;
+}
+
 void FieldToScreen(double px, double py, double w, double h, int margin) {
   // A field without width or height has no pixel for anything: the CurrentPoint keeps what it
   // holds (the dialog refuses these before any drawing).
   if (w == 0 || h == 0) return;
-  const double dx = px * (GetMaxX() - 2 * margin) / w;
-  const double dy = py * (GetMaxY() - 2 * margin - 40) / h;
+  double dx = 0;
+  double dy = 0;
+  FieldOffsetOnFrame(px, py, w, h, GetMaxX() - 2 * margin, GetMaxY() - 2 * margin - 40, dx, dy);
   StoreCurrentPoint(Round(GetMaxX() / 2.0 + dx), Round(GetMaxY() / 2.0 + dy));
 }
 

@@ -11,6 +11,13 @@ void FieldProject(double alpha, double alpha0, double delta, double delta0, doub
 // True when |px| < w / 2 and |py| < h / 2, both bounds excluded.
 bool FieldContains(double px, double py, double w, double h);
 
+// The field's one real-valued form, shared by the classic chart (which rounds it to pixels) and
+// the almanac (which maps it to millimetres): offsets (hours, degrees) of a field w hours by
+// h degrees scaled onto a frame frameWidth by frameHeight in any unit, from the frame's centre:
+// dx = px * frameWidth / w (positive right, west), dy = py * frameHeight / h (positive down).
+void FieldOffsetOnFrame(double px, double py, double w, double h, double frameWidth,
+                        double frameHeight, double& dx, double& dy);
+
 // Maps offsets (hours, degrees) of a field w hours by h degrees onto the field frame and stores
 // the pixel in the CurrentPoint: x = Round(GetMaxX / 2 + px * (GetMaxX - 2 margin) / w), and
 // y likewise with GetMaxY - 2 margin - 40 over h. The halves are real divisions.

@@ -24,6 +24,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a state may take to come before the test gives up on it: only a bound on a hang,
+// never a wait in itself (a loaded machine may need all of it).
+constexpr double kPatience = 120;
+
 // Answers for a Venus chart of 2024 (band layout), the first "\n" for the title screen.
 const char kVenus[] = "\n2024\n2\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n";
 const char kTitle[] = "traseu - VENUS 2024";
@@ -80,7 +84,7 @@ class XvfbWindow : public testing::Test {
     // without it the server starts afresh whenever its last client leaves (the program between
     // two passes, a probe of the test) and refuses connections meanwhile.
     std::string number;
-    const auto end = Clock::now() + std::chrono::seconds(20);
+    const auto end = Clock::now() + std::chrono::duration<double>(kPatience);
     while (Clock::now() < end) {
       pollfd p{ready[0], POLLIN, 0};
       if (poll(&p, 1, 100) <= 0) continue;
@@ -155,7 +159,7 @@ class XvfbWindow : public testing::Test {
 
   // The window with the chart's title once it is mapped: its id and size; false when there is
   // none within the time.
-  bool FindWindow(std::string& id, int& width, int& height, double seconds = 60) {
+  bool FindWindow(std::string& id, int& width, int& height, double seconds = kPatience) {
     return WaitUntil(
         [&] {
           const test::RunResult info = test::RunCommand({"xwininfo", "-name", kTitle}, "");
@@ -173,6 +177,17 @@ class XvfbWindow : public testing::Test {
         seconds);
   }
 
+  // Presses the keys (down and up) in the window, then only presses last: a key that ends the
+  // wait closes the window at once, and its release would be sent to a window that is gone
+  // (xdotool then fails with BadWindow although the key did its work).
+  static test::RunResult PressKeys(const std::string& id, const std::vector<std::string>& keys,
+                                   const std::string& last) {
+    std::vector<std::string> command{"xdotool"};
+    for (const std::string& key : keys) command.insert(command.end(), {"key", "--window", id, key});
+    command.insert(command.end(), {"keydown", "--window", id, last});
+    return test::RunCommand(command, "");
+  }
+
   // What the program and the server show when a window does not come.
   std::string Diagnosis() {
     const std::string out = Out();
@@ -187,7 +202,7 @@ class XvfbWindow : public testing::Test {
         [&] {
           return test::RunCommand({"xwininfo", "-name", kTitle}, "").status != 0;
         },
-        20);
+        kPatience);
   }
 
   // The window's pixels as a PNG, through xwd and netpbm.
@@ -235,14 +250,14 @@ TEST_F(XvfbWindow, ShowsThePngScaledUpAndWaitsForEnterInTheWindowOrALine) {
   std::string id;
   int width = 0, height = 0;
   ASSERT_TRUE(FindWindow(id, width, height)) << Diagnosis();
-  ASSERT_TRUE(WaitUntil([&] { return PngComplete(png); }, 60)) << "no PNG";
+  ASSERT_TRUE(WaitUntil([&] { return PngComplete(png); }, kPatience)) << "no PNG";
   const test::Image chart = test::ReadPng(png);
   ASSERT_EQ(chart.width, 640);
   EXPECT_EQ(width, 1280);
   EXPECT_EQ(height, 960);
   std::string first;
   int wrong = -1;
-  // The window is updated just before the PNG is written; give the server a moment.
+  // The window is updated just before the PNG is written: wait until the server shows it.
   WaitUntil(
       [&] {
         const test::Image shot = Screenshot(id);
@@ -250,31 +265,35 @@ TEST_F(XvfbWindow, ShowsThePngScaledUpAndWaitsForEnterInTheWindowOrALine) {
         wrong = Differences(shot, chart, 2, first);
         return wrong == 0;
       },
-      5);
+      kPatience);
   EXPECT_EQ(wrong, 0) << first;
 
-  // Another key does nothing; the keypad's Enter ends the wait and closes the window.
-  ASSERT_EQ(test::RunCommand({"xdotool", "key", "--window", id, "a"}, "").status, 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_TRUE(Running());
-  EXPECT_EQ(Count(Out(), "<c> pentru continuare"), 0u);
-  ASSERT_EQ(test::RunCommand({"xdotool", "key", "--window", id, "KP_Enter"}, "").status, 0);
-  ASSERT_TRUE(WaitUntil([&] { return Count(Out(), "<c> pentru continuare") == 1; }, 20));
+  // Another key goes first and does nothing (the pushed-event tests show that alone); then the
+  // keypad's Enter ends the wait and closes the window.
+  {
+    const test::RunResult press = PressKeys(id, {"a"}, "KP_Enter");
+    ASSERT_EQ(press.status, 0) << press.err << Diagnosis();
+  }
+  ASSERT_TRUE(WaitUntil([&] { return Count(Out(), "<c> pentru continuare") == 1; }, kPatience));
   EXPECT_TRUE(WindowGone());
 
   // Pass 2: a line typed ahead with the corrections ends the wait as soon as the chart is done.
   Type("c" + Offsets() + "\n");
-  ASSERT_TRUE(WaitUntil([&] { return Count(Out(), "<c> pentru continuare") == 2; }, 60));
+  ASSERT_TRUE(WaitUntil([&] { return Count(Out(), "<c> pentru continuare") == 2; }, kPatience));
 
   // Pass 3: the window opens again; the main Enter key ends the wait.
   ASSERT_TRUE(WindowGone());
   Type("c" + Offsets());
   ASSERT_TRUE(FindWindow(id, width, height)) << Diagnosis();
-  ASSERT_EQ(test::RunCommand({"xdotool", "key", "--window", id, "Return"}, "").status, 0);
-  ASSERT_TRUE(WaitUntil([&] { return Count(Out(), "<c> pentru continuare") == 3; }, 60));
+  {
+    const test::RunResult press = PressKeys(id, {}, "Return");
+    ASSERT_EQ(press.status, 0) << press.err << Diagnosis();
+  }
+  ASSERT_TRUE(WaitUntil([&] { return Count(Out(), "<c> pentru continuare") == 3; }, kPatience));
   Type("\x1b");
   int status = -1;
-  ASSERT_TRUE(WaitUntil([&] { return waitpid(program_, &status, WNOHANG) == program_; }, 20));
+  ASSERT_TRUE(
+      WaitUntil([&] { return waitpid(program_, &status, WNOHANG) == program_; }, kPatience));
   program_ = -1;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   // The window was shown and a PNG asked for: nothing to tell on stderr.

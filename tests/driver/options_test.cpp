@@ -93,6 +93,48 @@ TEST(Options, RefusesWhatItDoesNotKnow) {
   }
 }
 
+TEST(Options, EquinoxIsAYearFrom1000To3000) {
+  struct Case {
+    std::vector<const char*> args;
+    bool accepted;
+    double equinox;  // when accepted
+  };
+  const Case cases[] = {
+      {{}, true, kMethodEquinox},
+      {{"--equinox", "2027"}, true, 2027.0},
+      {{"--equinox=2027.5"}, true, 2027.5},
+      {{"--equinox", "1000"}, true, 1000.0},
+      {{"--equinox", "3000"}, true, 3000.0},
+      {{"--equinox", "2.0e3"}, true, 2000.0},
+      {{"--equinox", "999.99"}, false, 0},
+      {{"--equinox", "3000.01"}, false, 0},
+      {{"--equinox", "-2000"}, false, 0},
+      {{"--equinox", "2027x"}, false, 0},
+      {{"--equinox", "J2000"}, false, 0},
+      {{"--equinox", "nan"}, false, 0},
+      {{"--equinox", "inf"}, false, 0},
+      {{"--equinox="}, false, 0},
+      {{"--equinox", " 2027"}, false, 0},
+      {{"--equinox", "0x7e3"}, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.args.empty() ? "-" : c.args.back()));
+    Options options;
+    std::string error;
+    ASSERT_EQ(Parse(c.args, options, error), c.accepted) << error;
+    if (c.accepted) {
+      EXPECT_EQ(options.equinox, c.equinox);
+    } else {
+      EXPECT_EQ(error.rfind("echinoctiu gresit \"", 0), 0u) << error;
+      EXPECT_NE(error.find("de la 1000 la 3000"), std::string::npos) << error;
+    }
+  }
+  Options options;
+  std::string error;
+  EXPECT_FALSE(Parse({"--equinox"}, options, error));
+  EXPECT_EQ(error, "optiunea --equinox cere o valoare");
+}
+
 TEST(Options, DataPathsJoinTheDirectoryAndTheFixedName) {
   EXPECT_EQ(DataPath("", "saostele.dat"), "saostele.dat");
   EXPECT_EQ(DataPath("data", "const.dat"), "data/const.dat");

@@ -1,3 +1,4 @@
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "ephemeris/apparent_place.h"
+#include "support/test_support.h"
 
 namespace traseu {
 namespace {
@@ -55,6 +57,10 @@ double SeparationArcmin(double alpha1, double delta1, double alpha2, double delt
   return std::atan2(sine, dot) * 180.0 / kPi * 60.0;
 }
 
+// Largest error allowed per planet against the complete series: ERFA's planetary theory is
+// good to 0.02' for Mercury and 0.17' for Neptune, 0.6' to 1.5' for Mars to Uranus.
+const double kPreciseBound[8] = {0, 0.05, 0.2, 0.8, 1.1, 1.7, 1.6, 0.3};
+
 const char* const kNames[8] = {"",        "Mercury", "Venus",  "Mars",
                                "Jupiter", "Saturn",  "Uranus", "Neptune"};
 
@@ -80,22 +86,198 @@ void LargestErrors(EphemerisMethod method, double (&largest)[8], int& rows) {
   for (int p = 1; p <= 7; ++p) ASSERT_GE(perPlanet[p], 20) << kNames[p];
 }
 
-// Every planet within 2 arcminutes of the table. ERFA's planetary theory itself is good to
-// about 0.3' for Mercury, Venus and Neptune, 0.9' for Mars, 1.2' for Jupiter and 1.5' for
-// Saturn and Uranus over these two centuries; the tighter bounds catch a lost correction
-// (aberration, light-time and nutation each move Mercury, Venus or Neptune beyond 0.3').
-TEST(PreciseEphemeris, AgreesWithTheReferenceTableWithinTwoArcminutes) {
-  const double theoryBound[8] = {0, 0.3, 0.3, 0.9, 1.2, 1.5, 1.5, 0.3};
-  double largest[8];
-  int rows = 0;
-  LargestErrors(EphemerisMethod::Precise, largest, rows);
-  if (HasFatalFailure()) return;
-  std::printf("precise against astronomy-engine, %d positions 1900-2099, largest error:\n", rows);
+// One row of the table of complete VSOP87B vectors (see tools/reference/): planet 1..7, the
+// geocentric astrometric J2000 vector; planet 0, the heliocentric Earth. Beside it the same
+// vector from astronomy-engine.
+struct ReferenceVector {
+  int planet = 0;
+  double julianDay = 0;  // TT
+  double vsop[3] = {};   // AU, mean equator and equinox of J2000
+  double engine[3] = {};
+};
+
+constexpr int kMaxVectors = 2000;
+
+// Reads the vector table; gives the number of rows, or -1 when the file cannot be read or a
+// line is malformed.
+int ReadVectorTable(ReferenceVector (&rows)[kMaxVectors]) {
+  std::ifstream in(TRASEU_SOURCE_DIR "/tests/ephemeris/data/vsop87_reference.txt");
+  if (!in) return -1;
+  int count = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (count == kMaxVectors) return -1;
+    std::istringstream fields(line);
+    ReferenceVector& r = rows[count];
+    if (!(fields >> r.planet >> r.julianDay >> r.vsop[0] >> r.vsop[1] >> r.vsop[2] >> r.engine[0] >>
+          r.engine[1] >> r.engine[2])) {
+      return -1;
+    }
+    ++count;
+  }
+  return count;
+}
+
+// Angle between two vectors, in arcminutes.
+double VectorSeparationArcmin(const double (&u)[3], const double (&v)[3]) {
+  const double cross[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                           u[0] * v[1] - u[1] * v[0]};
+  const double dot = u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+  const double sine = std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
+  return std::atan2(sine, dot) * 180.0 / kPi * 60.0;
+}
+
+// Right ascension (hours) and declination (degrees) of a vector.
+void PlaceOfVector(const double (&v)[3], double& alpha, double& delta) {
+  alpha = std::atan2(v[1], v[0]) * 12.0 / kPi;
+  if (alpha < 0) alpha += 24.0;
+  delta = std::atan2(v[2], std::hypot(v[0], v[1])) * 180.0 / kPi;
+}
+
+// Largest and mean of a separation per planet (index 0 the Earth), over the rows of the table.
+struct ErrorSummary {
+  double largest[8] = {};
+  double sum[8] = {};
+  int count[8] = {};
+  void Add(int planet, double error) {
+    if (error > largest[planet]) largest[planet] = error;
+    sum[planet] += error;
+    ++count[planet];
+  }
+  double Mean(int planet) const { return count[planet] > 0 ? sum[planet] / count[planet] : 0; }
+};
+
+class VsopReference : public testing::Test {
+ protected:
+  void SetUp() override {
+    rows_ = ReadVectorTable(table_);
+    ASSERT_GT(rows_, 0) << "vsop87_reference.txt missing or malformed";
+    int perPlanet[8] = {};
+    for (int k = 0; k < rows_; ++k) {
+      ASSERT_TRUE(table_[k].planet >= 0 && table_[k].planet <= 7) << "row " << k;
+      ++perPlanet[table_[k].planet];
+    }
+    // 200 instants over 1900..2100 for the Earth and each planet.
+    for (int p = 0; p <= 7; ++p) ASSERT_GE(perPlanet[p], 200) << "planet " << p;
+    EXPECT_LT(table_[0].julianDay, 2415021.0);
+    EXPECT_GT(table_[rows_ - 1].julianDay, 2488070.0);  // 1 January 2100
+  }
+
+  static ReferenceVector table_[kMaxVectors];
+  int rows_ = 0;
+};
+
+ReferenceVector VsopReference::table_[kMaxVectors];
+
+// The table checks itself twice: its Earth against ERFA's Earth series (a theory of its own,
+// fitted to a numerical ephemeris), and its planets against astronomy-engine, which truncates
+// the same theory much further and so differs from the complete series by a few tenths of an
+// arcminute. A wrong rotation, light-time or sign in the script that made it shows in both.
+TEST_F(VsopReference, AgreesWithErfaEarthAndAstronomyEngine) {
+  ErrorSummary erfa;
+  ErrorSummary engine;
+  for (int k = 0; k < rows_; ++k) {
+    const ReferenceVector& r = table_[k];
+    if (r.planet == 0) {
+      double helio[2][3];
+      double bary[2][3];
+      eraEpv00(2400000.5, r.julianDay - 2400000.5, helio, bary);
+      const double earth[3] = {helio[0][0], helio[0][1], helio[0][2]};
+      erfa.Add(0, VectorSeparationArcmin(earth, r.vsop) * 60.0);  // arcseconds
+      EXPECT_NEAR(std::sqrt(earth[0] * earth[0] + earth[1] * earth[1] + earth[2] * earth[2]),
+                  std::sqrt(r.vsop[0] * r.vsop[0] + r.vsop[1] * r.vsop[1] + r.vsop[2] * r.vsop[2]),
+                  1e-6);
+    }
+    engine.Add(r.planet, VectorSeparationArcmin(r.engine, r.vsop));
+  }
+  std::printf("reference Earth against ERFA eraEpv00: largest %.3f\", mean %.3f\"\n",
+              erfa.largest[0], erfa.Mean(0));
+  EXPECT_LE(erfa.largest[0], 0.1);
+  std::printf("reference against astronomy-engine, largest and mean:\n");
+  for (int p = 0; p <= 7; ++p) {
+    std::printf("  %-8s %.3f' %.3f'\n", p == 0 ? "Earth" : kNames[p], engine.largest[p],
+                engine.Mean(p));
+    EXPECT_LE(engine.largest[p], 0.5) << p;
+  }
+}
+
+// The precise method against the complete series, largest and mean error per planet.
+TEST_F(VsopReference, PreciseStaysWithinItsTheorysError) {
+  ErrorSummary precise;
+  for (int k = 0; k < rows_; ++k) {
+    const ReferenceVector& r = table_[k];
+    if (r.planet == 0) continue;
+    double alpha = -1, delta = -99;
+    ASSERT_TRUE(ApparentPlace(r.julianDay, r.planet, alpha, delta, EphemerisMethod::Precise));
+    EXPECT_GE(alpha, 0.0);
+    EXPECT_LT(alpha, 24.0);
+    double wantAlpha = 0, wantDelta = 0;
+    PlaceOfVector(r.vsop, wantAlpha, wantDelta);
+    precise.Add(r.planet, SeparationArcmin(alpha, delta, wantAlpha, wantDelta));
+  }
+  std::printf("precise against complete VSOP87B, %d instants 1900-2100, largest and mean:\n",
+              precise.count[1]);
   for (int p = 1; p <= 7; ++p) {
-    std::printf("  %-8s %.2f'\n", kNames[p], largest[p]);
-    RecordProperty(std::string("largestArcmin") + kNames[p], std::to_string(largest[p]));
-    EXPECT_LE(largest[p], 2.0) << kNames[p];
-    EXPECT_LE(largest[p], theoryBound[p]) << kNames[p];
+    std::printf("  %-8s %.4f' %.4f'\n", kNames[p], precise.largest[p], precise.Mean(p));
+    RecordProperty(std::string("largestArcmin") + kNames[p], std::to_string(precise.largest[p]));
+    EXPECT_LE(precise.largest[p], kPreciseBound[p]) << kNames[p];
+  }
+}
+
+// Without an equinox, or with 2000, the precise place is J2000 itself; with a year, it is that
+// J2000 place carried to the mean equator and equinox of the year.
+TEST_F(VsopReference, PreciseIsPrecessedToTheEquinoxAskedFor) {
+  for (int k = 1; k < rows_; k += 97) {
+    const ReferenceVector& r = table_[k];
+    if (r.planet == 0) continue;
+    SCOPED_TRACE(testing::Message() << "planet " << r.planet << " at " << r.julianDay);
+    double alpha = 0, delta = 0;
+    ASSERT_TRUE(ApparentPlace(r.julianDay, r.planet, alpha, delta, EphemerisMethod::Precise));
+    double alpha2000 = 0, delta2000 = 0;
+    ApparentPlace(r.julianDay, r.planet, alpha2000, delta2000, EphemerisMethod::Precise, 2000);
+    EXPECT_EQ(alpha2000, alpha);
+    EXPECT_EQ(delta2000, delta);
+    for (const double year : {1950.0, 2027.0, 2027.5, 2100.0}) {
+      double wantAlpha = alpha, wantDelta = delta;
+      test::PrecessByEulerAngles(year, wantAlpha, wantDelta);
+      double gotAlpha = 0, gotDelta = 0;
+      ApparentPlace(r.julianDay, r.planet, gotAlpha, gotDelta, EphemerisMethod::Precise, year);
+      EXPECT_LT(SeparationArcmin(gotAlpha, gotDelta, wantAlpha, wantDelta), 1e-6) << year;
+      // Precession moves the equinox by about 50" a year.
+      EXPECT_GT(SeparationArcmin(gotAlpha, gotDelta, alpha, delta), std::fabs(year - 2000) * 0.3);
+    }
+  }
+}
+
+// The mean method keeps the equinox of date unless one is asked for; then its place of date
+// is carried to that equinox: back from the date to J2000 and on to the year.
+TEST(MeanEphemeris, IsPrecessedFromTheDateOnlyWhenAnEquinoxIsAsked) {
+  struct Case {
+    int planet;
+    double julianDay;
+  };
+  const Case cases[] = {{1, 2460310.5}, {4, 2461406.25}, {7, 2425000.75}, {5, 2488000.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "planet " << c.planet << " at " << c.julianDay);
+    double ofDateAlpha = 0, ofDateDelta = 0;
+    ASSERT_TRUE(ApparentPlace(c.julianDay, c.planet, ofDateAlpha, ofDateDelta));
+    double alpha = 0, delta = 0;
+    ApparentPlace(c.julianDay, c.planet, alpha, delta, EphemerisMethod::Mean, kMethodEquinox);
+    EXPECT_EQ(alpha, ofDateAlpha);
+    EXPECT_EQ(delta, ofDateDelta);
+    // The J2000 place, carried forward to the date by the route of the test's own, gives the
+    // place of date back.
+    double j2000Alpha = 0, j2000Delta = 0;
+    ApparentPlace(c.julianDay, c.planet, j2000Alpha, j2000Delta, EphemerisMethod::Mean, 2000);
+    const double dateYear = 2000.0 + (c.julianDay - 2451545.0) / 365.25;
+    double backAlpha = j2000Alpha, backDelta = j2000Delta;
+    test::PrecessByEulerAngles(dateYear, backAlpha, backDelta);
+    EXPECT_LT(SeparationArcmin(backAlpha, backDelta, ofDateAlpha, ofDateDelta), 1e-6);
+    double yearAlpha = j2000Alpha, yearDelta = j2000Delta;
+    test::PrecessByEulerAngles(2027, yearAlpha, yearDelta);
+    ApparentPlace(c.julianDay, c.planet, alpha, delta, EphemerisMethod::Mean, 2027);
+    EXPECT_LT(SeparationArcmin(alpha, delta, yearAlpha, yearDelta), 1e-6);
   }
 }
 

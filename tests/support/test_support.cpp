@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include <erfa.h>
+#include <erfam.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -146,11 +149,28 @@ std::string CatalogueBytes(const std::vector<TestStar>& stars) {
     record.alpha = s.alpha;
     record.delta = s.delta;
     record.magnitude = s.magnitude;
+    record.real2 = s.equinox;
     std::uint8_t encoded[kStarRecordSize];
     EXPECT_TRUE(EncodeStarRecord(record, encoded));
     bytes.append(reinterpret_cast<const char*>(encoded), kStarRecordSize);
   }
   return bytes;
+}
+
+void PrecessByEulerAngles(double year, double& alpha, double& delta) {
+  double jd1 = 0, jd2 = 0;
+  eraEpj2jd(year, &jd1, &jd2);
+  double zeta = 0, z = 0, theta = 0;
+  eraPb06(jd1, jd2, &zeta, &z, &theta);
+  const double a = alpha * 15 * ERFA_DD2R;
+  const double d = delta * ERFA_DD2R;
+  const double A = std::cos(d) * std::sin(a + zeta);
+  const double B =
+      std::cos(theta) * std::cos(d) * std::cos(a + zeta) - std::sin(theta) * std::sin(d);
+  const double C =
+      std::sin(theta) * std::cos(d) * std::cos(a + zeta) + std::cos(theta) * std::sin(d);
+  alpha = eraAnp(std::atan2(A, B) + z) * ERFA_DR2D / 15;
+  delta = std::asin(C) * ERFA_DR2D;
 }
 
 std::string FigureHeaderLine(const char* name, int count) {

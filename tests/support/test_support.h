@@ -45,6 +45,7 @@ struct TestStar {
   double alpha = 0;  // hours
   double delta = 0;  // degrees
   double magnitude = 0;
+  double equinox = 0;  // bytes 26..31, where the data tool writes the year of the positions
 };
 
 // The 55-byte records of the stars, in order.
@@ -57,6 +58,11 @@ std::string FigurePointLine(double alpha, double delta);
 // Writes catalogue as dataDir/saostele.dat and figures as both constm.dat and const.dat.
 void WriteDataDir(const std::string& dataDir, const std::string& catalogue,
                   const std::string& figures);
+
+// The mean place of a Julian epoch year from a J2000 (ICRS) place, alpha in hours and delta in
+// degrees, through a route of its own: ERFA's Euler angles zeta, z, theta of the IAU 2006
+// precession with frame bias and the classic rotation formulas.
+void PrecessByEulerAngles(double year, double& alpha, double& delta);
 
 // Reads a PNG; fails the current test (and returns an empty image) when it cannot.
 Image ReadPng(const std::string& path);

@@ -1,7 +1,5 @@
 // The data tool on the small source of tests/tools/fixtures: what it writes, read back by the
 // program's own codec, parsers, star pass and figure reader.
-#include <erfa.h>
-#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -330,24 +328,6 @@ TEST_F(DataToolOnFixtures, BandFileIsClippedAtThirtyEightDegrees) {
   // gone, Pisces and Virgo in two pieces each.
   EXPECT_EQ(file.figures.size(), 9u);
   EXPECT_EQ(file.headers, 10);
-}
-
-// The mean place of the year through a route of its own: ERFA's Euler angles zeta, z, theta of
-// the IAU 2006 precession with frame bias and the classic rotation formulas.
-void PrecessByEulerAngles(double year, double& alpha, double& delta) {
-  double jd1 = 0, jd2 = 0;
-  eraEpj2jd(year, &jd1, &jd2);
-  double zeta = 0, z = 0, theta = 0;
-  eraPb06(jd1, jd2, &zeta, &z, &theta);
-  const double a = alpha * 15 * ERFA_DD2R;
-  const double d = delta * ERFA_DD2R;
-  const double A = std::cos(d) * std::sin(a + zeta);
-  const double B =
-      std::cos(theta) * std::cos(d) * std::cos(a + zeta) - std::sin(theta) * std::sin(d);
-  const double C =
-      std::sin(theta) * std::cos(d) * std::cos(a + zeta) + std::cos(theta) * std::sin(d);
-  alpha = eraAnp(std::atan2(A, B) + z) * ERFA_DR2D / 15;
-  delta = std::asin(C) * ERFA_DR2D;
 }
 
 TEST(DataToolEpoch, PrecessesStarsAndFiguresToTheMeanEquinoxOfTheYear) {

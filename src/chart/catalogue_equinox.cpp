@@ -1,0 +1,24 @@
+#include "chart/catalogue_equinox.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "base/float48.h"
+#include "chart/stars.h"
+#include "ephemeris/precession.h"
+
+namespace traseu {
+
+double CatalogueEquinox(const char* path) {
+  std::uint8_t record[kStarRecordSize];
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return kJ2000Equinox;
+  const std::size_t got = std::fread(record, 1, kStarRecordSize, file);
+  std::fclose(file);
+  if (got != kStarRecordSize) return kJ2000Equinox;
+  const double year = DecodeFloat48(record + 26);
+  if (!(year >= kEarliestEquinox && year <= kLatestEquinox)) return kJ2000Equinox;
+  return year;
+}
+
+}  // namespace traseu

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace traseu {
+
+// Years the catalogue's equinox field may plausibly hold; anything else is read as J2000.
+constexpr double kEarliestEquinox = 1000.0;
+constexpr double kLatestEquinox = 3000.0;
+
+// The equinox of the star catalogue at path, as a Julian year: the real at bytes 26..31 of its
+// first record, where the data tool writes the year of the positions (2000 for the shipped
+// data, Y after --epoch Y). A value outside 1000..3000 (a catalogue from elsewhere may hold
+// anything there), a file that cannot be read or a first record shorter than 55 bytes give
+// 2000; the star pass reports a missing or damaged file itself.
+double CatalogueEquinox(const char* path);
+
+}  // namespace traseu

@@ -1,0 +1,59 @@
+// The options of the almanac drawing: --style, --dpi and --track-dots, their defaults and their
+// refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/options.h"
+
+namespace traseu {
+namespace {
+
+bool Parse(std::vector<const char*> args, Options& options, std::string& error) {
+  args.insert(args.begin(), "traseu");
+  return ParseOptions(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+TEST(StyleOptions, ReadInBothFormsWithTheirDefaults) {
+  struct Case {
+    std::vector<const char*> args;
+    ChartStyle style;
+    int dpi;
+    bool dots;
+  };
+  const Case cases[] = {
+      {{}, ChartStyle::Classic, 300, false},
+      {{"--style", "almanac"}, ChartStyle::Almanac, 300, false},
+      {{"--style=almanac", "--style=classic"}, ChartStyle::Classic, 300, false},
+      {{"--style", "almanac", "--dpi", "150", "--track-dots"}, ChartStyle::Almanac, 150, true},
+      {{"--dpi=1"}, ChartStyle::Classic, 1, false},
+      {{"--dpi=2400"}, ChartStyle::Classic, 2400, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.args.size() << " arguments");
+    Options options;
+    std::string error;
+    ASSERT_TRUE(Parse(c.args, options, error)) << error;
+    EXPECT_EQ(options.style, c.style);
+    EXPECT_EQ(options.dpi, c.dpi);
+    EXPECT_EQ(options.trackDots, c.dots);
+  }
+}
+
+TEST(StyleOptions, RefuseBadValues) {
+  const std::vector<std::vector<const char*>> cases = {
+      {"--style", "Almanac"}, {"--style="},  {"--style"},        {"--dpi", "0"},
+      {"--dpi", "2401"},      {"--dpi=7.5"}, {"--track-dots=1"}, {"--dpi", "-3"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(testing::Message() << args[0] << (args.size() > 1 ? args[1] : ""));
+    Options options;
+    std::string error;
+    EXPECT_FALSE(Parse(args, options, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace traseu
