@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +13,17 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "base/output_file.h"
+#include "base/report_text.h"
 #include "display/canvas.h"
 
 namespace traseu {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const char* path) {
-  throw Failure(std::string("Imaginea nu poate fi scrisă în fișierul \"") + path + "\".");
+[[noreturn]] void CannotWrite(const char* path, const std::string& why = "") {
+  throw Failure("Imaginea nu poate fi scrisă în fișierul " + Quoted(path) +
+                (why.empty() ? "" : ": " + why) + ".");
 }
 
 // libpng's own reports stay silent: the one-line Failure says what went wrong.
@@ -91,11 +95,15 @@ void WritePng(const char* path, int scale, bool printColours) {
   }
   std::vector<png_byte> row(
       (static_cast<std::size_t>(width) * static_cast<std::size_t>(scale) + 1) / 2);
-  std::FILE* file = std::fopen(path, "wb");
-  if (file == nullptr) CannotWrite(path);
-  const bool written = WriteRows(file, palette, width, height, scale, row);
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) CannotWrite(path);
+  OutputFile file;
+  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
+  errno = 0;
+  if (!WriteRows(file.stream, palette, width, height, scale, row)) {
+    // libpng gives up on the first short write; errno still tells why.
+    file.error = errno;
+    CannotWrite(path, OutputErrorText(file));
+  }
+  if (!CommitOutput(file)) CannotWrite(path, OutputErrorText(file));
 }
 
 }  // namespace traseu

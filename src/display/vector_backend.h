@@ -26,13 +26,17 @@ struct VectorDrawing {
                             void* context);
 };
 
+// Where the module's file goes: write hands on the bytes in order; false stops the file.
+using VectorWrite = bool (*)(void* closure, const unsigned char* data, unsigned int length);
+
 struct VectorBackend {
   int version;
-  // Writes the drawing as SVG to path, viewBox 0 0 width height; false when it cannot.
-  bool (*writeSvg)(const VectorDrawing* drawing, const char* path);
+  // Writes the drawing as SVG through write, viewBox 0 0 width height; false when the drawing
+  // or a write failed.
+  bool (*writeSvg)(const VectorDrawing* drawing, VectorWrite write, void* closure);
   // Writes it as a one-page PDF of pageWidth by pageHeight points, the drawing centred and as
-  // large as fits within margin points of every edge; false when it cannot.
-  bool (*writePdf)(const VectorDrawing* drawing, const char* path, double pageWidth,
+  // large as fits within margin points of every edge; false when the drawing or a write failed.
+  bool (*writePdf)(const VectorDrawing* drawing, VectorWrite write, void* closure, double pageWidth,
                    double pageHeight, double margin);
 };
 }

@@ -1,10 +1,14 @@
 #include "display/vector_export.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "base/backend_loader.h"
 #include "base/failure.h"
+#include "base/output_file.h"
+#include "base/report_text.h"
 #include "display/canvas.h"
 #include "display/font.h"
 #include "display/record.h"
@@ -14,10 +18,9 @@ namespace traseu {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const char* path, const char* why = nullptr) {
-  std::string report = std::string("Desenul nu poate fi scris în fișierul \"") + path + "\"";
-  if (why != nullptr) report += std::string(" (") + why + ")";
-  throw Failure(report + ".");
+[[noreturn]] void CannotWrite(const char* path, const std::string& why = "") {
+  throw Failure("Desenul nu poate fi scris în fișierul " + Quoted(path) +
+                (why.empty() ? "" : ": " + why) + ".");
 }
 
 // The vector module, loaded now (cairo comes with it); a Failure naming the file without it.
@@ -25,7 +28,7 @@ const VectorBackend& Backend(const char* path) {
   const char* why = nullptr;
   const auto* backend =
       static_cast<const VectorBackend*>(LoadBackend("vector", kVectorBackendVersion, why));
-  if (backend == nullptr) CannotWrite(path, why);
+  if (backend == nullptr) CannotWrite(path, std::string("modulul libtraseu_vector.so: ") + why);
   return *backend;
 }
 
@@ -41,6 +44,22 @@ VectorDrawing Drawing(bool printColours) {
   for (int c = 0; c < 16; ++c) drawing.rgb[c] = printColours ? PrintPaletteRgb(c) : PaletteRgb(c);
   drawing.forEachTextStroke = ForEachTextStroke;
   return drawing;
+}
+
+// The module's writer into the output file; a short write stops the file with an error, and
+// the file keeps the reason.
+bool WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
+  auto* file = static_cast<OutputFile*>(closure);
+  errno = 0;
+  if (std::fwrite(data, 1, length, file->stream) == length) return true;
+  if (file->error == 0) file->error = errno != 0 ? errno : EIO;
+  return false;
+}
+
+// Checks what the module gave and puts the file in its place.
+void Finish(bool painted, OutputFile& file) {
+  if (!painted) CannotWrite(file.path.c_str(), file.error != 0 ? OutputErrorText(file) : "");
+  if (!CommitOutput(file)) CannotWrite(file.path.c_str(), OutputErrorText(file));
 }
 
 }  // namespace
@@ -75,14 +94,19 @@ bool PaperByName(const char* name, Paper& paper) {
 
 void WriteSvg(const char* path, bool printColours) {
   const VectorBackend& backend = Backend(path);
+  OutputFile file;
+  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
   const VectorDrawing drawing = Drawing(printColours);
-  if (!backend.writeSvg(&drawing, path)) CannotWrite(path);
+  Finish(backend.writeSvg(&drawing, WriteToOutput, &file), file);
 }
 
 void WritePdf(const char* path, const Paper& paper, bool printColours) {
   const VectorBackend& backend = Backend(path);
+  OutputFile file;
+  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
   const VectorDrawing drawing = Drawing(printColours);
-  if (!backend.writePdf(&drawing, path, paper.width, paper.height, kPaperMargin)) CannotWrite(path);
+  Finish(backend.writePdf(&drawing, WriteToOutput, &file, paper.width, paper.height, kPaperMargin),
+         file);
 }
 
 }  // namespace traseu

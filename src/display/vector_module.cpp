@@ -164,7 +164,7 @@ void Replay(cairo_t* cr, const VectorDrawing& drawing) {
   Flush(painter);
 }
 
-// Finishes the surface drawn on and checks that every byte reached the file.
+// Finishes the surface drawn on and checks that every byte was handed on.
 bool Finish(cairo_surface_t* surface, cairo_t* cr) {
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
@@ -174,8 +174,22 @@ bool Finish(cairo_surface_t* surface, cairo_t* cr) {
   return drawn && written;
 }
 
-bool WriteSvgFile(const VectorDrawing* drawing, const char* path) {
-  cairo_surface_t* surface = cairo_svg_surface_create(path, drawing->width, drawing->height);
+// cairo's writer: the core's, for the bytes of the file.
+struct Output {
+  VectorWrite write;
+  void* closure;
+};
+
+cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
+  const auto* output = static_cast<const Output*>(closure);
+  return output->write(output->closure, data, length) ? CAIRO_STATUS_SUCCESS
+                                                      : CAIRO_STATUS_WRITE_ERROR;
+}
+
+bool WriteSvgFile(const VectorDrawing* drawing, VectorWrite write, void* closure) {
+  Output output{write, closure};
+  cairo_surface_t* surface =
+      cairo_svg_surface_create_for_stream(WriteBytes, &output, drawing->width, drawing->height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return false;
@@ -186,9 +200,11 @@ bool WriteSvgFile(const VectorDrawing* drawing, const char* path) {
   return Finish(surface, cr);
 }
 
-bool WritePdfFile(const VectorDrawing* drawing, const char* path, double pageWidth,
+bool WritePdfFile(const VectorDrawing* drawing, VectorWrite write, void* closure, double pageWidth,
                   double pageHeight, double margin) {
-  cairo_surface_t* surface = cairo_pdf_surface_create(path, pageWidth, pageHeight);
+  Output output{write, closure};
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(WriteBytes, &output, pageWidth, pageHeight);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return false;
