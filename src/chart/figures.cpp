@@ -10,9 +10,11 @@
 
 #include "base/failure.h"
 #include "chart/figure_format.h"
+#include "chart/figure_rules.h"
 #include "chart/layout_projection.h"
 #include "display/graphics.h"
 #include "geometry/current_point.h"
+#include "geometry/field.h"
 
 namespace traseu {
 
@@ -121,6 +123,10 @@ void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& t
       ProjectIntoLayout(settings, alpha, delta, {});  // no in-range test
       table.pointX[d] = currentPoint.x;
       table.pointY[d] = currentPoint.y;
+      if (IsFieldLayout(settings.planet)) {
+        FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha,
+                     table.offsetX[d], table.offsetY[d]);
+      }
     }
     // A line with just one coordinate 0 starts no figure and keeps the point (0, 0).
     table.lines = d;
@@ -129,12 +135,27 @@ void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& t
   if (std::fclose(file.release()) != 0) Fail(path, "nu pot inchide fisierul");
   if (table.lines == 0) Fail(path, "fisier gol");
   CheckFigureWalk(path, table, headerLine);
+  if (IsFieldLayout(settings.planet) && settings.fieldAlpha != 0 && settings.fieldDelta != 0) {
+    // The offsets the pixel (0, 0) stands for, kept by the lines that are not projected.
+    const double zeroX = -GetMaxX() / 2.0 * settings.fieldAlpha / (GetMaxX() - 2 * settings.margin);
+    const double zeroY =
+        -GetMaxY() / 2.0 * settings.fieldDelta / (GetMaxY() - 2 * settings.margin - 40);
+    for (int i = 1; i <= table.lines; ++i) {
+      if (table.offsetX[i] == 0 && table.offsetY[i] == 0 && table.pointX[i] == 0 &&
+          table.pointY[i] == 0) {
+        table.offsetX[i] = zeroX;
+        table.offsetY[i] = zeroY;
+      }
+    }
+  }
 }
 
 void DrawFigureTable(const ChartSettings& settings, const FigureTable& table) {
   const bool lines = Wanted(settings.figuresAnswer);
   const bool names = Wanted(settings.namesAnswer);
-  const int maxLength = GetMaxY() / 2;  // integer halving: 239 for GetMaxY 479
+  auto point = [&](int i) {
+    return FigurePoint{table.pointX[i], table.pointY[i], table.offsetX[i], table.offsetY[i]};
+  };
   int s = 2;
   for (int c = 1; c <= table.figures && c <= kMaxFigureHeaders; ++c) {
     const int e = s + table.count[c];
@@ -144,33 +165,39 @@ void DrawFigureTable(const ChartSettings& settings, const FigureTable& table) {
     long k = 0;
     long sumX = 0;
     long sumY = 0;
-    if (std::abs(table.pointX[s]) < 1000 && std::abs(table.pointY[s]) < 1000) {
+    if (CountsForFigureName(settings, point(s), true)) {
       k = 1;
       sumX = table.pointX[s];
       sumY = table.pointY[s];
     }
     for (int i = s; i <= e - 2; ++i) {
       MoveTo(table.pointX[i], table.pointY[i]);
-      // The differences of two 16-bit points are squared as reals, so nothing overflows.
-      const double dx = static_cast<double>(table.pointX[i + 1]) - table.pointX[i];
-      const double dy = static_cast<double>(table.pointY[i + 1]) - table.pointY[i];
-      const double length = std::sqrt(dx * dx + dy * dy);
-      if (length < maxLength) {
-        if (lines) {
-          SetColor(settings.constellationColour);
-          SetLineStyle(DottedLn, 0, NormWidth);
-          LineTo(table.pointX[i + 1], table.pointY[i + 1]);
-        }
+      const FigurePoint a = point(i);
+      const FigurePoint b = point(i + 1);
+      if (!KeepFigureSegment(settings, a, b)) continue;
+      if (lines) {
+        SetColor(settings.constellationColour);
+        SetLineStyle(DottedLn, 0, NormWidth);
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        FigureSegmentPixels(settings, a, b, x1, y1, x2, y2);
+        if (x1 != a.x || y1 != a.y) MoveTo(x1, y1);
+        LineTo(x2, y2);
+      }
+      if (CountsForFigureName(settings, b, false)) {
         ++k;
-        sumX += table.pointX[i + 1];
-        sumY += table.pointY[i + 1];
+        sumX += b.x;
+        sumY += b.y;
       }
     }
     if (names && k != 0) {
-      SetColor(settings.constellationColour);
-      SetTextStyle(SmallFont, HorizDir, 4);
       // Integer division truncates toward zero, as the mean is meant to.
-      OutTextXY(static_cast<int>(sumX / k), static_cast<int>(sumY / k), table.name[c]);
+      int x = static_cast<int>(sumX / k);
+      int y = static_cast<int>(sumY / k);
+      if (FitFigureName(settings, table.name[c], x, y)) {
+        SetColor(settings.constellationColour);
+        SetTextStyle(SmallFont, HorizDir, 4);
+        OutTextXY(x, y, table.name[c]);
+      }
     }
     s = e + 1;
     if (c + 1 > table.figures || c + 1 > kMaxFigureHeaders) return;

@@ -13,6 +13,10 @@ constexpr int kMaxFigureHeaders = 90;
 struct FigureTable {
   std::int16_t pointX[kMaxFigureLines + 1] = {};
   std::int16_t pointY[kMaxFigureLines + 1] = {};
+  // Field layout: each point's offsets from the centre (hours, degrees), for the segment and
+  // name rules; a line that is not projected gets the offsets of the pixel (0, 0).
+  double offsetX[kMaxFigureLines + 1] = {};
+  double offsetY[kMaxFigureLines + 1] = {};
   char name[kMaxFigureHeaders + 1][21] = {};
   std::int16_t count[kMaxFigureHeaders + 1] = {};
   int lines = 0;    // lines read
@@ -29,9 +33,10 @@ struct FigureTable {
 void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& table);
 
 // Draws the figures of a table from figure 1 up to the one before the next "gata!" header:
-// dotted segments shorter than GetMaxY div 2 pixels when figuresAnswer is exactly "d" or "D",
-// each name at the truncated mean of its figure's drawn points when namesAnswer is. A table
-// that ReadFigures did not fill is drawn as far as it stays inside its arrays.
+// the dotted segments that KeepFigureSegment keeps when figuresAnswer is exactly "d" or "D",
+// and when namesAnswer is, each name at the truncated mean of its points that count for it
+// (CountsForFigureName), moved inside its frame by FitFigureName or left out when it cannot
+// fit. A table that ReadFigures did not fill is drawn as far as it stays inside its arrays.
 void DrawFigureTable(const ChartSettings& settings, const FigureTable& table);
 
 // Both steps on the figure file at path (the file the dialog named, in the data directory).

@@ -84,9 +84,11 @@ void ScanPoint(const TrackDate& date, void* context) {
     mark.seen = true;
     mark.x = x;
     mark.y = y;
-    mark.month = date.month;
+    mark.month = MarkMonthText(k);
   };
-  if (date.monthMark && date.month >= 1 && date.month <= 12) note(date.month);
+  if (date.monthMark) {
+    for (int k = date.firstMark; k <= date.month; ++k) note(k);
+  }
   if (date.yearEnd) note(13);
 }
 

@@ -40,25 +40,31 @@ int WalkTrackDates(int year, double step, TrackDateVisitor visit, void* context)
   // of at least one unit in the last place of endDay is safe whatever the rounding.
   if (!(step > 0) || !(step >= std::nextafter(endDay, INFINITY) - endDay)) return 0;
 
+  // monthStart[k]: 0h on the 1st of month k; monthStart[13] is 1 January of the next year.
+  double monthStart[14] = {};
+  monthStart[1] = startDay;
+  for (int k = 1; k <= 12; ++k) monthStart[k + 1] = monthStart[k] + MonthLength(k, leap);
+
   int points = 0;
-  double monthStart = startDay;
-  double day = startDay;
-  int month = 1;
-  do {
-    const int monthLength = MonthLength(month, leap);
-    do {
-      TrackDate date;
-      date.day = day;
-      date.month = month;
-      date.monthMark = day == monthStart;
-      date.yearEnd = day == yearEndDay;
-      visit(date, context);
-      ++points;
-      day = day + step;
-    } while (day < monthStart + monthLength);
-    monthStart = day;
-    month = month + 1;
-  } while (day < endDay);
+  int month = 0;  // the calendar month of the previous point, 0 before the first
+  bool yearEndDone = false;
+  for (double day = startDay; day < endDay; day = day + step) {
+    TrackDate date;
+    date.day = day;
+    date.month = month < 1 ? 1 : month;
+    while (date.month < 12 && day >= monthStart[date.month + 1]) ++date.month;
+    if (date.month != month) {
+      date.firstMark = month + 1;
+      date.monthMark = true;
+    }
+    month = date.month;
+    if (!yearEndDone && day >= yearEndDay) {
+      date.yearEnd = true;
+      yearEndDone = true;
+    }
+    visit(date, context);
+    ++points;
+  }
   return points;
 }
 
@@ -95,14 +101,15 @@ void DrawTrackPoint(const TrackDate& date, void* context) {
   const ChartSettings& settings = *static_cast<TrackPass*>(context)->settings;
   ProjectTrackPoint(settings, date.day);
   // "1." stands five pixels further left before a two-digit month.
-  const int shift = (date.month >= 1 && date.month <= 9) ? 0 : 5;
   if (date.monthMark) {
-    DrawDateMark(settings, date.month, "1.", 4 + shift, date.month);
+    for (int k = date.firstMark; k <= date.month; ++k) {
+      DrawDateMark(settings, k, "1.", 4 + (k <= 9 ? 0 : 5), k);
+    }
   } else {
     PutPixel(currentPoint.x, currentPoint.y, settings.planetColour);
   }
-  // 31 December 0h gets a second dot on the same pixel with the year-end mark.
-  if (date.yearEnd) DrawDateMark(settings, 13, "31.", 14, date.month);
+  // The year-end mark gets a second dot on the same pixel.
+  if (date.yearEnd) DrawDateMark(settings, 13, "31.", 14, MarkMonthText(13));
 }
 
 }  // namespace

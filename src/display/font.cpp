@@ -93,13 +93,15 @@ int ClampSize(int size) { return size < 1 ? 1 : (size > 10 ? 10 : size); }
 TextBox TextExtent(const char* text, int size) {
   TextBox box;
   bool any = false;
-  int right = 0, bottom = 0, top = 0;
+  int right = 0, bottom = 0, top = 0, left = 0;
   if (text == nullptr) return box;
   ForEachStroke(text, std::strlen(text), ClampSize(size), [&](int x1, int y1, int x2, int y2) {
     const int r = x1 > x2 ? x1 : x2;
+    const int l = x1 < x2 ? x1 : x2;
     const int b = y1 > y2 ? y1 : y2;
     const int t = y1 < y2 ? y1 : y2;
     if (!any || r > right) right = r;
+    if (!any || l < left) left = l;
     if (!any || b > bottom) bottom = b;
     if (!any || t < top) top = t;
     any = true;
@@ -108,6 +110,7 @@ TextBox TextExtent(const char* text, int size) {
   box.width = right + 1;
   box.height = bottom + 1;
   box.top = top;
+  box.left = left;
   return box;
 }
 

@@ -14,6 +14,7 @@ struct TextBox {
   int width = 0;
   int height = 0;
   int top = 0;
+  int left = 0;  // the first lit column (0 unless the first glyph starts further right)
 };
 
 TextBox TextExtent(const char* text, int size);

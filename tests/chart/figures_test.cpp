@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "chart/chart_screen.h"
 #include "chart/figure_format.h"
+#include "chart/figure_rules.h"
 #include "display/canvas.h"
+#include "display/font.h"
 #include "display/graphics.h"
 #include "display/record.h"
 #include "support/test_support.h"
@@ -57,6 +60,10 @@ std::string Raw(double alpha, double delta) {
 
 // A point line that the field setting projects to pixel (x, y).
 std::string P(int x, int y) { return Raw(12 - (x - 320) / 100.0, 20 - (y - 240) / 10.0); }
+
+// A point line that the band setting projects to pixel (x, y) of the upper strip's columns
+// (x below 620; y may lie anywhere).
+std::string B(int x, int y) { return Raw(24 - (x - 20) / 50.0, 30 - (y - 20) * 60 / 205.0); }
 
 std::string Header(const char* name, int count) {
   char line[kFigureLineBuffer];
@@ -144,20 +151,40 @@ std::vector<Case> Cases() {
        {{100, 100, 150, 100}},
        {{125, 100, Name("Lyra")}, {200, 200, Name("Aquila")}}},
       {"a point with one coordinate 0 stays at (0, 0)",
+       {Header("Cygnus", 3), B(100, 100), "    11.000000               0", B(150, 50),
+        Header("Vela", 2), "            0        5.000000", B(100, 50), kGata},
+       {{100, 100, 0, 0}, {0, 0, 150, 50}, {0, 0, 100, 50}},
+       {{(100 + 0 + 150) / 3, (100 + 0 + 50) / 3, Name("Cygnus")}, {50, 25, Name("Vela")}},
+       nullptr,
+       true},
+      // In the field the point (0, 0) lies outside the frame: its segments are drawn, it does
+      // not count for the name.
+      {"field: a point with one coordinate 0 stays at (0, 0), outside the frame",
        {Header("Cygnus", 3), P(100, 100), "    11.000000               0", P(150, 50),
         Header("Vela", 2), "            0        5.000000", P(100, 50), kGata},
        {{100, 100, 0, 0}, {0, 0, 150, 50}, {0, 0, 100, 50}},
-       {{(100 + 0 + 150) / 3, (100 + 0 + 50) / 3, Name("Cygnus")}, {50, 25, Name("Vela")}}},
+       {{(100 + 150) / 2, (100 + 50) / 2, Name("Cygnus")}, {100, 50, Name("Vela")}}},
       {"one point: no line, the name there unless 1000 pixels out",
        {Header("Solo", 1), P(300, 300), Header("Far", 1), P(1420, 240), Header("Tall", 1),
         P(300, -760), kGata},
        {},
        {{300, 300, Name("Solo")}}},
       {"the 1000-pixel test on the first point",
+       {Header("In", 6), B(300, 999), B(300, 760), B(300, 521), B(300, 282), B(300, 43),
+        B(300, -196), Header("Out", 6), B(200, 1000), B(200, 761), B(200, 522), B(200, 283),
+        B(200, 44), B(200, -195), kGata},
+       {},
+       {{300, (999 + 760 + 521 + 282 + 43 - 196) / 6, Name("In")},
+        {200, (761 + 522 + 283 + 44 - 195) / 5, Name("Out")}},
+       nullptr,
+       true,
+       "n",
+       "d"},
+      {"field: only points inside the frame count, the first one too",
        {Header("In", 4), P(999, 300), P(760, 300), P(521, 300), P(282, 300), Header("Out", 4),
         P(1000, 200), P(761, 200), P(522, 200), P(283, 200), kGata},
        {},
-       {{(999 + 760 + 521 + 282) / 4, 300, Name("In")}, {(761 + 522 + 283) / 3, 200, Name("Out")}},
+       {{(521 + 282) / 2, 300, Name("In")}, {(522 + 283) / 2, 200, Name("Out")}},
        nullptr,
        false,
        "n",
@@ -165,33 +192,45 @@ std::vector<Case> Cases() {
       {"count 0 takes the next header's (0, 0)",
        {Header("Zero", 0), kGata},
        {},
-       {{0, 0, Name("Zero")}}},
+       {{0, 0, Name("Zero")}},
+       nullptr,
+       true},
+      {"field: count 0 takes (0, 0), outside the frame: no name",
+       {Header("Zero", 0), kGata},
+       {},
+       {}},
       {"segment lengths against GetMaxY div 2",
-       {Header("Long", 2), P(100, 100), P(340, 100), Header("Short", 2), P(100, 200), P(339, 200),
-        Header("Diag", 2), P(300, 100), P(444, 292), Header("Diag2", 2), P(300, 100), P(444, 291),
+       {Header("Long", 2), B(100, 100), B(340, 100), Header("Short", 2), B(100, 200), B(339, 200),
+        Header("Diag", 2), B(300, 100), B(444, 292), Header("Diag2", 2), B(300, 100), B(444, 291),
         kGata},
        {{100, 200, 339, 200}, {300, 100, 444, 291}},
        {{100, 100, Name("Long")},
         {(100 + 339) / 2, 200, Name("Short")},
         {300, 100, Name("Diag")},
-        {(300 + 444) / 2, (100 + 291) / 2, Name("Diag2")}}},
+        {(300 + 444) / 2, (100 + 291) / 2, Name("Diag2")}},
+       nullptr,
+       true},
       kSeams,
       {"a negative mean is truncated toward zero",
-       {Header("Neg", 2), P(-5, 101), P(2, 102), kGata},
+       {Header("Neg", 2), B(-5, 101), B(2, 102), kGata},
        {},
        {{-1, 101, Name("Neg")}},  // (-5 + 2) / 2 and (101 + 102) / 2
        nullptr,
-       false,
+       true,
        "n",
        "d"},
       {"\"gata!\" followed by blanks is an ordinary name",
-       {Header("Ara", 1), P(100, 100), kGata + "   ", kGata},
+       {Header("Ara", 1), B(100, 100), kGata + "   ", kGata},
        {},
-       {{100, 100, Name("Ara")}, {0, 0, "gata!   "}}},
+       {{100, 100, Name("Ara")}, {0, 0, "gata!   "}},
+       nullptr,
+       true},
       {"the first figure is drawn even when named \"gata!\"",
        {kGata, kGata},
        {},
-       {{0, 0, "gata!"}}},
+       {{0, 0, "gata!"}},
+       nullptr,
+       true},
       {"lines after \"gata!\" are not drawn",
        {Header("Lyra", 1), P(100, 100), kGata, P(200, 200), Header("Extra", 1), P(300, 300)},
        {},
@@ -217,7 +256,7 @@ std::vector<Case> Cases() {
        Join({{Header("A", 1), P(100, 100), kGata}, Repeat(P(5, 5), 997)}),
        {},
        {{100, 100, Name("A")}}},
-      {"90 headers", Join({Repeat(Header("A", 0), 89), {kGata}}), {}, many},
+      {"90 headers", Join({Repeat(Header("A", 0), 89), {kGata}}), {}, many, nullptr, true},
       {"1001 lines",
        Join({{Header("A", 1), P(100, 100), kGata}, Repeat(P(5, 5), 998)}),
        {},
@@ -318,6 +357,105 @@ class Figures : public testing::Test {
 
 TEST_F(Figures, ReadAndDrawAsTheFileSays) {
   for (const Case& c : Cases()) Check(c);
+}
+
+// The field of FieldSettings: frame (20, 40) to (620, 440), 100 pixels an hour around 12h.
+TEST_F(Figures, FieldNamesCountOnlyThePointsInsideTheFrame) {
+  // A figure across 0h, its halves at 20h-22h and 2h-4h (x -480 to -680 and 1120 to 1320):
+  // their mean fell at x 320 in the middle of the field; no point is in the frame, no name.
+  // Its segment across 0h is left out (the ends' offsets 8 and -8 hours: 16 apart).
+  Check({"a far figure gets no name",
+         {Header("Pisces", 4), Raw(22, 20), Raw(20, 20), Raw(4, 22), Raw(2, 22), kGata},
+         {},  // the record keeps the part of a line on the canvas: none here
+         {}});
+  // A figure partly in the frame: its name at the mean of the points inside only.
+  Check({"a figure across the frame",
+         {Header("Leo", 4), P(300, 200), P(700, 200), P(900, 300), P(400, 300), kGata},
+         {{300, 200, 640, 200}, {640, 300, 400, 300}},  // as far as the canvas goes
+         {{(300 + 400) / 2, (200 + 300) / 2, Name("Leo")}}});
+  // Wholly inside: the mean of all its points, as ever.
+  Check({"a figure inside",
+         {Header("Lyra", 3), P(100, 100), P(150, 100), P(200, 130), kGata},
+         {{100, 100, 150, 100}, {150, 100, 200, 130}},
+         {{(100 + 150 + 200) / 3, (100 + 100 + 130) / 3, Name("Lyra")}}});
+}
+
+TEST_F(Figures, FieldSegmentsAreLeftOutOnlyAcrossTheWrap) {
+  // 583 pixels long, far more than GetMaxY div 2, inside the field: drawn and counted.
+  Check({"a long segment inside the field",
+         {Header("Leo", 2), P(100, 100), P(600, 400), kGata},
+         {{100, 100, 600, 400}},
+         {{350, 250, Name("Leo")}}});
+  // From 6h to 18h the offsets are 6 and -6 hours: 12 apart is no jump and is drawn, clipped
+  // by the canvas; 23.9h to 0.1h crosses the wrap at 0h (offsets -11.9 and 11.9) and is not.
+  Check({"twelve hours apart and across the seam",
+         {Header("Wide", 2), Raw(6, 21), Raw(18, 21), Header("Seam", 2), Raw(23.9, 19),
+          Raw(0.1, 19), kGata},
+         {{640, 230, 0, 230}},  // across the whole canvas
+         {}});
+}
+
+TEST_F(Figures, AFarEndOfASmallFieldKeepsTheSegmentsDirection) {
+  // A field 0.01 hours wide (60000 pixels an hour): the end one hour west and 30 degrees south
+  // lies at (60320, 540), past the 16-bit pixels, where its pixel saturates at x 32767. The
+  // segment from the centre is cut at x 32000 instead, where it has come down
+  // 300 * 31680 / 60000 = 158.4 pixels.
+  ChartSettings settings = FieldSettings();
+  settings.fieldAlpha = 0.01;
+  const FigurePoint centre{320, 240, 0, 0};
+  const FigurePoint far{32767, 540, 1, 30};
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  FigureSegmentPixels(settings, centre, far, x1, y1, x2, y2);
+  EXPECT_EQ(Normal(x1, y1, x2, y2), Normal(320, 240, 32000, 398));
+  // Within the 16-bit pixels the points' own pixels are used.
+  const FigurePoint near{920, 540, 0.006, 30};
+  FigureSegmentPixels(settings, centre, near, x1, y1, x2, y2);
+  EXPECT_EQ(Normal(x1, y1, x2, y2), Normal(320, 240, 920, 540));
+}
+
+// The inside of FieldSettings' frame: columns 21..619, rows 41..439.
+TEST_F(Figures, NamesCrossingTheFrameMoveInsideOrAreLeftOut) {
+  const TextBox coma = TextExtent(Name("Coma Berenices").c_str(), 4);
+  const TextBox corvus = TextExtent(Name("Corvus").c_str(), 4);
+  // Across the right edge: moved left until its last lit column is 619; across the bottom
+  // edge: moved up until its last lit row is 439. Inside: left where it is.
+  Check({"across the right and the bottom edge",
+         {Header("Coma Berenices", 1), P(600, 200), Header("Corvus", 1), P(300, 436),
+          Header("Crater", 1), P(300, 300), kGata},
+         {},
+         {{619 - (coma.width - 1), 200, Name("Coma Berenices")},
+          {300, 439 - (corvus.height - 1), Name("Corvus")},
+          {300, 300, Name("Crater")}}});
+  // The band: a name in the upper strip's last rows (its inside ends at row 224) goes up, one
+  // that crosses the right edge of the lower strip goes left.
+  const TextBox virgo = TextExtent(Name("Virgo").c_str(), 4);
+  const TextBox sculptor = TextExtent(Name("Sculptor").c_str(), 4);
+  Check({"band: across the strip gap and the right edge",
+         {Header("Virgo", 1), B(300, 222), Header("Sculptor", 1), Raw(0.2, -20), kGata},
+         {},
+         {{300, 224 - (virgo.height - 1), Name("Virgo")},
+          // 0.2h -20 degrees: x 20 + 1190 - 600, y 20 + Round(205 * 50 / 60) + 235.
+          {619 - (sculptor.width - 1), 20 + 171 + 235, Name("Sculptor")}},
+         nullptr,
+         true});
+}
+
+TEST_F(Figures, ANameWiderThanItsFieldIsLeftOut) {
+  // A canvas 100 pixels wide leaves the field the columns 21..78: no room for
+  // "Coma Berenices", room for "Ara".
+  ResizeCanvas(100, 481);
+  ChartSettings settings = FieldSettings();
+  ASSERT_GT(TextExtent(Name("Coma Berenices").c_str(), 4).width, 58);
+  test::WriteFile(path_, Header("Coma Berenices", 1) + "\n" + Raw(12, 20) + "\n" +
+                             Header("Ara", 1) + "\n" + Raw(12, 20) + "\n" + kGata + "\n");
+  Clear();
+  DrawConstellations(settings, path_.c_str());
+  const auto texts = test::RecordedTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, Name("Ara"));
+  const TextBox ara = TextExtent(Name("Ara").c_str(), 4);
+  EXPECT_GE(texts[0].x + ara.left, 21);
+  EXPECT_LE(texts[0].x + ara.width - 1, 78);
 }
 
 TEST_F(Figures, DottedSegmentLightsEveryOtherPixel) {

@@ -87,30 +87,154 @@ TEST(TrackDates, HalfADayStep) {
   }
 }
 
-TEST(TrackDates, SevenDayStepDriftsTheMonthStarts) {
-  const auto dates = Walk(1995, 7);
-  // 1 January 1995 to 7 January 1996 in weeks.
-  EXPECT_EQ(dates.size(), 54u);
-  EXPECT_EQ(dates.back().day, JulianDay(7, 1, 1996));
-  EXPECT_EQ(dates.back().month, 11);  // the last step of month 11
-  const auto marks = Marks(dates);
-  ASSERT_EQ(marks.size(), 11u);  // month 12 gets no mark
-  EXPECT_EQ(marks.front().day, JulianDay(1, 1, 1995));
-  EXPECT_EQ(marks[1].day, JulianDay(5, 2, 1995));  // the first stepped date on or after 1 February
-  EXPECT_EQ(marks.back().month, 11);
-  EXPECT_EQ(marks.back().day, JulianDay(10, 12, 1995));
+// The date loop as the chart walked it before marks followed the calendar: each month's pass
+// from its first point, a month's first point being the first of its pass, the year-end mark
+// on exactly 31 December 0h with the loop's month as text. For steps of 1 / 2^n day the walk
+// must still give these very dates and marks, so those charts keep every pixel.
+std::vector<TrackDate> PassWalk(int year, double step) {
+  const int leap = IsLeapYear(year) ? 1 : 0;
+  const int lengths[13] = {0, 31, 28 + leap, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const double start = JulianDay(1, 1, year);
+  std::vector<TrackDate> dates;
+  double monthStart = start;
+  double day = start;
+  int month = 1;
+  do {
+    do {
+      TrackDate d;
+      d.day = day;
+      d.month = month;
+      d.monthMark = day == monthStart;
+      d.firstMark = d.monthMark ? month : 0;
+      d.yearEnd = day == start + 364 + leap;
+      dates.push_back(d);
+      day = day + step;
+    } while (day < monthStart + lengths[month]);
+    monthStart = day;
+    month = month + 1;
+  } while (day < start + 365 + leap);
+  return dates;
+}
+
+TEST(TrackDates, StepsOfADayOverAPowerOfTwoWalkAsBefore) {
+  for (int year : {1995, 2000, 2027}) {
+    for (double step : {1.0, 0.5, 0.25, 0.125}) {
+      SCOPED_TRACE(testing::Message() << year << " step " << step);
+      const auto dates = Walk(year, step);
+      const auto before = PassWalk(year, step);
+      ASSERT_EQ(dates.size(), before.size());
+      for (std::size_t i = 0; i < dates.size(); ++i) {
+        ASSERT_EQ(dates[i].day, before[i].day) << i;
+        ASSERT_EQ(dates[i].month, before[i].month) << i;
+        ASSERT_EQ(dates[i].monthMark, before[i].monthMark) << i;
+        ASSERT_EQ(dates[i].firstMark, before[i].firstMark) << i;
+        ASSERT_EQ(dates[i].yearEnd, before[i].yearEnd) << i;
+      }
+    }
+  }
+}
+
+// Every mark on the first stepped date at or after 0h of its day by the calendar, the walk
+// ending with the last stepped date before 1 January of the next year.
+TEST(TrackDates, MarksStandOnTheFirstStepOnOrAfterTheirDate) {
+  for (int year : {1995, 2024, 2027}) {
+    for (double step : {2.0, 3.0, 5.0, 7.0, 10.0, 0.3, 1.5}) {
+      SCOPED_TRACE(testing::Message() << year << " step " << step);
+      const auto dates = Walk(year, step);
+      const double next = JulianDay(1, 1, year + 1);
+      EXPECT_LT(dates.back().day, next);
+      EXPECT_GE(dates.back().day + step, next);
+      std::vector<double> markDay(14, -1);
+      for (const TrackDate& d : dates) {
+        for (int k = d.firstMark; d.monthMark && k <= d.month; ++k) {
+          EXPECT_LT(markDay[k], 0) << "month " << k << " marked twice";
+          markDay[k] = d.day;
+        }
+        if (d.yearEnd) {
+          EXPECT_LT(markDay[13], 0) << "two year-end marks";
+          markDay[13] = d.day;
+        }
+      }
+      for (int k = 1; k <= 13; ++k) {
+        const double date = k == 13 ? JulianDay(31, 12, year) : JulianDay(1, k, year);
+        // The first stepped date at or after the date; none when the walk ends before it.
+        double first = -1;
+        for (const TrackDate& d : dates) {
+          if (d.day >= date) {
+            first = d.day;
+            break;
+          }
+        }
+        // For whole steps the same by counting days from 1 January.
+        const double counted =
+            JulianDay(1, 1, year) + std::ceil((date - JulianDay(1, 1, year)) / step) * step;
+        if (step == std::floor(step)) {
+          if (first < 0) {
+            EXPECT_GE(counted, next) << k;
+          } else {
+            EXPECT_EQ(first, counted) << k;
+          }
+        }
+        EXPECT_EQ(markDay[k], first) << "mark " << k;
+      }
+    }
+  }
+}
+
+TEST(TrackDates, FiveAndSevenDayStepsOnTheirCalendarDates) {
+  // Step 5 in 1995: 1 August is day 212 of the year, 1 December day 334; 31 December (day 364)
+  // is no multiple of 5 and the next step, day 365, is 1 January: no year-end mark.
+  auto dates = Walk(1995, 5);
+  auto marks = Marks(dates);
+  ASSERT_EQ(marks.size(), 12u);
+  EXPECT_EQ(marks[7].day, JulianDay(4, 8, 1995));
+  EXPECT_EQ(marks[11].day, JulianDay(2, 12, 1995));
+  EXPECT_TRUE(YearEnds(dates).empty());
+  EXPECT_EQ(dates.back().day, JulianDay(31, 12, 1995) - 4);  // day 360, 27 December
+  EXPECT_EQ(dates.size(), 73u);
+  // In the leap year 2024 day 365 is 31 December and carries the year-end mark.
+  dates = Walk(2024, 5);
+  ASSERT_EQ(YearEnds(dates).size(), 1u);
+  EXPECT_EQ(YearEnds(dates)[0].day, JulianDay(31, 12, 2024));
+  EXPECT_EQ(dates.back().day, JulianDay(31, 12, 2024));
+
+  // Step 7 in 1995: 5 February, 5 March, 2 April ... 3 December (day 336); 31 December is
+  // 52 steps on, carries the year-end mark and is the last point.
+  dates = Walk(1995, 7);
+  EXPECT_EQ(dates.size(), 53u);
+  EXPECT_EQ(dates.back().day, JulianDay(31, 12, 1995));
+  marks = Marks(dates);
+  ASSERT_EQ(marks.size(), 12u);
+  EXPECT_EQ(marks[0].day, JulianDay(1, 1, 1995));
+  EXPECT_EQ(marks[1].day, JulianDay(5, 2, 1995));
+  EXPECT_EQ(marks[3].day, JulianDay(2, 4, 1995));
+  EXPECT_EQ(marks[11].day, JulianDay(3, 12, 1995));
   for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(marks[i].month, static_cast<int>(i) + 1);
-  // 31 December is 52 steps on and carries the year-end mark, whose month text is 11.
   const auto ends = YearEnds(dates);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].day, JulianDay(31, 12, 1995));
-  EXPECT_EQ(ends[0].month, 11);
-  EXPECT_EQ(dates[52].day, ends[0].day);
+  EXPECT_EQ(ends[0].month, 12);
 }
 
-TEST(TrackDates, AStepThatMissesTheYearEndGetsNoYearEndMark) {
+TEST(TrackDates, AStepLongerThanAMonthPutsTwoMarksOnOnePoint) {
+  // Step 40 in 1995: days 0, 40, 80, 120 ...; day 120 is 1 May, the first step on or after
+  // both 1 April (day 90) and 1 May.
+  const auto dates = Walk(1995, 40);
+  ASSERT_GE(dates.size(), 4u);
+  EXPECT_EQ(dates[3].day, JulianDay(1, 5, 1995));
+  EXPECT_EQ(dates[3].firstMark, 4);
+  EXPECT_EQ(dates[3].month, 5);
+  EXPECT_EQ(dates[2].firstMark, 3);  // 22 March
+  EXPECT_EQ(dates[2].month, 3);
+}
+
+TEST(TrackDates, AStepThatMissesTheYearEndPutsTheMarkOnTheNextPoint) {
   const auto dates = Walk(1995, 0.3);
-  EXPECT_TRUE(YearEnds(dates).empty());
+  const auto ends = YearEnds(dates);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_GT(ends[0].day, JulianDay(31, 12, 1995));
+  EXPECT_LT(ends[0].day, JulianDay(31, 12, 1995) + 0.3);
+  EXPECT_EQ(ends[0].month, 12);
   EXPECT_GT(dates.size(), 1200u);
 }
 
@@ -265,7 +389,7 @@ TEST(TrackDrawing, BandLabelsStandOnTheCanvas) {
   EXPECT_TRUE(top == kMarginColour || top == kPlanetColour);
 }
 
-TEST(TrackDrawing, SevenDayStepWritesTheCurrentMonthAfter31) {
+TEST(TrackDrawing, SevenDayStepWrites12After31) {
   OpenScreen(640, 480);
   ChartSettings s = BandTrack();
   s.year = 1995;
@@ -278,12 +402,26 @@ TEST(TrackDrawing, SevenDayStepWritesTheCurrentMonthAfter31) {
     if (texts[i].text == "1.") ++firsts;
     if (texts[i].text != "31.") continue;
     ++yearEnds;
-    EXPECT_EQ(texts[i + 1].text, "11");
+    EXPECT_EQ(texts[i + 1].text, "12");
     EXPECT_EQ(texts[i + 1].x, texts[i].x + 14);
   }
   EXPECT_EQ(yearEnds, 1);
-  EXPECT_EQ(firsts, 11);
-  EXPECT_EQ(RecordedDots(kPlanetColour).size(), 55u);  // 54 points and the year-end dot
+  EXPECT_EQ(firsts, 12);
+  EXPECT_EQ(RecordedDots(kPlanetColour).size(), 54u);  // 53 points and the year-end dot
+  const Pixel december = BandPixel(3, 12, 1995);
+  ExpectMark(s, 12, december, "1.", 9, 12);
+}
+
+TEST(TrackDrawing, TwoMarksOnOnePointDrawBoth) {
+  OpenScreen(640, 480);
+  ChartSettings s = BandTrack();
+  s.year = 1995;
+  s.step = 40;
+  s.corrections.y[4] = 12;
+  DrawTrack(s);
+  const Pixel may = BandPixel(1, 5, 1995);
+  ExpectMark(s, 4, may, "1.", 4, 4);
+  ExpectMark(s, 5, may, "1.", 4, 5);
 }
 
 ChartSettings FieldTrack() {

@@ -38,6 +38,7 @@ const std::string kSaturn = kSaturnUpToCentre + "22\n30\n0\n+\n12\n0\n0\n4\n25\n
 
 constexpr int kMarginColour = 7;
 constexpr int kStarColour = 15;
+constexpr int kFigureColour = 3;
 
 // 26 offsets, each on its own line: all 0 but the last, which is given as typed.
 std::string Offsets(const std::string& last) {
@@ -321,11 +322,14 @@ std::vector<int> LitColumns(const Image& image, int y) {
   return lit;
 }
 
-TEST_F(BadInput, ATinyFieldShowsOnlyTheStarAtItsCentre) {
+TEST_F(BadInput, ATinyFieldShowsOnlyTheStarAtItsCentreAndItsSegment) {
   // Jupiter's field of 0.001 hours around 22h 30m +5 degrees: a pixel of the frame's 593 is a
   // few hundredths of a second of time, so every other point of the sky, figure or track,
   // lands tens of thousands of pixels away. Inside the frame only the magnitude-1.5 star at
-  // the centre shows: rows 240 and 241, x 319 to 321 (the centre is Round(319.5), Round(239.5)).
+  // the centre shows: rows 240 and 241, x 319 to 321 (the centre is Round(319.5), Round(239.5)),
+  // and the one figure segment, which leaves that star eastwards for 23h -2 degrees: a dotted
+  // line on row 240 (it falls 7 degrees over half an hour, a tenth of a pixel inside the
+  // frame) in the figure colour from the frame's first column to the star.
   const std::string png = dir_ + "/tiny.png";
   const RunResult r =
       Run("\n2024\n4\n23\n14\n15\n7\n3\n1\n6\nd\nn\n22\n30\n0\n+\n5\n0\n0\n0.001\n25\n\n\x1b",
@@ -337,13 +341,24 @@ TEST_F(BadInput, ATinyFieldShowsOnlyTheStarAtItsCentre) {
   for (int y = 44; y <= 435; ++y) {
     SCOPED_TRACE(y);
     std::vector<int> want;
-    if (y == 240 || y == 241) want = {319, 320, 321};
+    std::vector<int> line;
+    if (y == 240) {
+      for (int x = 24; x <= 318; x += 2) line.push_back(x);
+    }
+    want = line;
+    if (y == 240 || y == 241) want.insert(want.end(), {319, 320, 321});
     std::vector<int> inside;
     for (const int x : LitColumns(image, y)) {
       if (x >= 24 && x <= 615) inside.push_back(x);
     }
     EXPECT_EQ(inside, want);
-    for (const int x : want) EXPECT_EQ(image.Index(x, y), kStarColour);
+    for (const int x : line) EXPECT_EQ(image.Index(x, y), kFigureColour) << x;
+    if (y == 240 || y == 241) {
+      EXPECT_EQ(image.Index(319, y), kStarColour);
+      EXPECT_EQ(image.Index(321, y), kStarColour);
+      // On row 240 the line's last dot, at 320, is drawn over the star.
+      EXPECT_EQ(image.Index(320, y), y == 240 ? kFigureColour : kStarColour);
+    }
   }
   // The frame itself is whole.
   for (int x = 23; x <= 616; ++x) {

@@ -1,0 +1,148 @@
+#include "chart/figure_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "display/font.h"
+#include "display/graphics.h"
+#include "geometry/field.h"
+#include "geometry/round.h"
+
+namespace traseu {
+
+namespace {
+
+constexpr double kWrapHours = 12;
+constexpr double kFarPixel = 32000;
+
+// The rows and columns strictly inside a frame rectangle.
+struct Inside {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+int Overlap(int a1, int a2, int b1, int b2) { return std::min(a2, b2) - std::max(a1, b1) + 1; }
+
+// Moves [lo, hi] by the least amount that puts it inside [in1, in2]; false when it is longer.
+bool FitAxis(int lo, int hi, int in1, int in2, int& shift) {
+  if (hi - lo > in2 - in1) return false;
+  shift = 0;
+  if (lo < in1) shift = in1 - lo;
+  if (hi > in2) shift = in2 - hi;
+  return true;
+}
+
+// Cuts the real segment (x1, y1)-(x2, y2) to the square |x|, |y| <= kFarPixel (Liang-Barsky);
+// false when no part of it lies there.
+bool CutToSquare(double& x1, double& y1, double& x2, double& y2) {
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 + kFarPixel, kFarPixel - x1, y1 + kFarPixel, kFarPixel - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+  }
+  if (t0 > t1) return false;
+  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+  x2 = x1 + t1 * dx;
+  y2 = y1 + t1 * dy;
+  x1 = ax;
+  y1 = ay;
+  return true;
+}
+
+// The real pixel of a field point before rounding, as FieldToScreen places it.
+void FieldPixel(const ChartSettings& settings, const FigurePoint& p, double& x, double& y) {
+  double dx = 0, dy = 0;
+  FieldOffsetOnFrame(p.px, p.py, settings.fieldAlpha, settings.fieldDelta,
+                     GetMaxX() - 2 * settings.margin, GetMaxY() - 2 * settings.margin - 40, dx,
+                     dy);
+  x = GetMaxX() / 2.0 + dx;
+  y = GetMaxY() / 2.0 + dy;
+}
+
+}  // namespace
+
+bool KeepFigureSegment(const ChartSettings& settings, const FigurePoint& a, const FigurePoint& b) {
+  if (IsFieldLayout(settings.planet)) return !(std::fabs(a.px - b.px) > kWrapHours);
+  // The differences of two 16-bit points are squared as reals, so nothing overflows.
+  const double dx = static_cast<double>(b.x) - a.x;
+  const double dy = static_cast<double>(b.y) - a.y;
+  return std::sqrt(dx * dx + dy * dy) < GetMaxY() / 2;  // integer halving: 239 for 479
+}
+
+bool CountsForFigureName(const ChartSettings& settings, const FigurePoint& p, bool first) {
+  if (IsFieldLayout(settings.planet)) {
+    return FieldContains(p.px, p.py, settings.fieldAlpha, settings.fieldDelta);
+  }
+  return !first || (std::abs(p.x) < 1000 && std::abs(p.y) < 1000);
+}
+
+bool FitFigureName(const ChartSettings& settings, const char* name, int& x, int& y) {
+  const TextBox box = TextExtent(name, 4);
+  if (box.width == 0) return true;  // lights nothing
+  const int x1 = x + box.left, x2 = x + box.width - 1;
+  const int y1 = y + box.top, y2 = y + box.height - 1;
+  const int m = settings.margin;
+  const int maxX = GetMaxX(), maxY = GetMaxY();
+  Inside parts[2];
+  int count = 0;
+  if (IsFieldLayout(settings.planet)) {
+    parts[count++] = {m + 1, m + 21, maxX - m - 1, maxY - m - 21};
+  } else if (IsBandLayout(settings.planet)) {
+    const int middle = Round(maxY / 2.0);
+    parts[count++] = {m + 1, m + 1, maxX - m - 1, middle - 16};
+    parts[count++] = {m + 1, middle + 16, maxX - m - 1, maxY - m - 1};
+  }
+  // The part whose rows the name shares most, among those it reaches into.
+  int best = -1, bestRows = 0;
+  for (int i = 0; i < count; ++i) {
+    const Inside& in = parts[i];
+    if (Overlap(x1, x2, in.x1, in.x2) <= 0) continue;
+    const int rows = Overlap(y1, y2, in.y1, in.y2);
+    if (rows > bestRows) {
+      best = i;
+      bestRows = rows;
+    }
+  }
+  if (best < 0) return true;  // wholly outside: the margin fill takes it
+  const Inside& in = parts[best];
+  int sx = 0, sy = 0;
+  if (!FitAxis(x1, x2, in.x1, in.x2, sx) || !FitAxis(y1, y2, in.y1, in.y2, sy)) return false;
+  x += sx;
+  y += sy;
+  return true;
+}
+
+void FigureSegmentPixels(const ChartSettings& settings, const FigurePoint& a, const FigurePoint& b,
+                         int& x1, int& y1, int& x2, int& y2) {
+  x1 = a.x;
+  y1 = a.y;
+  x2 = b.x;
+  y2 = b.y;
+  if (!IsFieldLayout(settings.planet) || settings.fieldAlpha == 0 || settings.fieldDelta == 0) {
+    return;
+  }
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  FieldPixel(settings, a, ax, ay);
+  FieldPixel(settings, b, bx, by);
+  const bool far = std::fabs(ax) > kFarPixel || std::fabs(ay) > kFarPixel ||
+                   std::fabs(bx) > kFarPixel || std::fabs(by) > kFarPixel;
+  if (!far) return;
+  if (!CutToSquare(ax, ay, bx, by)) return;  // never on the canvas: its pixels clip away
+  x1 = Round(ax);
+  y1 = Round(ay);
+  x2 = Round(bx);
+  y2 = Round(by);
+}
+
+}  // namespace traseu

@@ -1,0 +1,42 @@
+#pragma once
+#include "chart/chart_settings.h"
+
+namespace traseu {
+
+// One projected point of a constellation figure: its pixel (x, y), as the layout rounds it, and
+// in the field layout its offsets from the field centre (px hours, py degrees, as FieldProject
+// gives them; unused in the band layout).
+struct FigurePoint {
+  int x = 0;
+  int y = 0;
+  double px = 0;
+  double py = 0;
+};
+
+// Whether the segment from a to b of a figure is drawn (and its end counts for the name).
+// Band layout: when shorter than GetMaxY div 2 pixels (239 at 480 lines), which drops the jump
+// from one strip to the other and across 0h. Field layout: unless it jumps across the place
+// where the field's projection wraps the 24-hour circle, that is when the ends' px differ by
+// more than 12 hours, however long it is on the screen. Other planets: the band's rule.
+bool KeepFigureSegment(const ChartSettings& settings, const FigurePoint& a, const FigurePoint& b);
+
+// Whether a point counts towards its figure's name: the first point of a figure (first true)
+// or the end of a kept segment. Band layout: the first point only when both pixel coordinates
+// lie within 1000 of 0, every kept end. Field layout: only a point inside the field
+// (FieldContains), so a figure with no point in the frame gets no name.
+bool CountsForFigureName(const ChartSettings& settings, const FigurePoint& p, bool first);
+
+// Moves the top left corner (x, y) of a figure name in the small font size 4 so that its lit
+// pixels stand whole inside the frame's part they reach into (the field, or the band's strip
+// whose rows they share most), along each axis it crosses just far enough; a name wholly
+// outside every part stays where it is. False when the name is wider or taller than that part:
+// it is left out.
+bool FitFigureName(const ChartSettings& settings, const char* name, int& x, int& y);
+
+// The pixel ends to draw a kept segment with: the points' own pixels, or, when an end lies
+// beyond the 16-bit pixel range (far points of a small field), the segment cut in reals to the
+// square of +-32000 pixels, so that its direction stays true.
+void FigureSegmentPixels(const ChartSettings& settings, const FigurePoint& a, const FigurePoint& b,
+                         int& x1, int& y1, int& x2, int& y2);
+
+}  // namespace traseu
