@@ -1,7 +1,5 @@
 #include "almanac/collisions.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -22,25 +20,13 @@ struct Mask {
   bool On(int x, int y) const { return a[static_cast<std::size_t>(y) * width + x] >= 96; }
 };
 
-Mask Render(const Page& page, const Box& region, double perMm, const RenderFilter& filter) {
+Mask Render(const FlatPage& flat, const Box& region, double perMm, const RenderFilter& filter) {
   Mask m;
   m.region = region;
   m.perMm = perMm;
   m.width = std::max(1, static_cast<int>(std::ceil(region.Width() * perMm)));
   m.height = std::max(1, static_cast<int>(std::ceil(region.Height() * perMm)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, m.width, m.height);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, perMm, perMm);
-  cairo_translate(cr, -region.left, -region.top);
-  RenderPage(cr, page, filter);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  m.a.resize(static_cast<std::size_t>(m.width) * m.height);
-  for (int y = 0; y < m.height; ++y)
-    std::copy(data + y * stride, data + y * stride + m.width, m.a.begin() + y * m.width);
-  cairo_surface_destroy(surface);
+  m.a = Rasterise(flat, filter, region.left, region.top, perMm, m.width, m.height);
   return m;
 }
 
@@ -78,6 +64,8 @@ Box Grow(const Box& b, double d) { return {b.left - d, b.top - d, b.right + d, b
 
 Collisions MeasureCollisions(const Page& page, double pxPerMm) {
   Collisions c;
+  FlatPage flat;
+  Flatten(page, flat);
   const double pixel = 1 / (pxPerMm * pxPerMm);
   std::vector<int> texts;
   for (std::size_t i = 0; i < page.items.size(); ++i)
@@ -88,22 +76,22 @@ Collisions MeasureCollisions(const Page& page, double pxPerMm) {
   for (std::size_t n = 0; n < texts.size(); ++n) {
     const PageItem& item = page.items[static_cast<std::size_t>(texts[n])];
     const Box region = Grow(item.box, 0.5);
-    const Mask ink = Render(page, region, pxPerMm, Only(texts[n]));
+    const Mask ink = Render(flat, region, pxPerMm, Only(texts[n]));
     for (std::size_t m = n + 1; m < texts.size(); ++m) {
       const PageItem& other = page.items[static_cast<std::size_t>(texts[m])];
       const Box near = Grow(other.box, 0.5);
       if (near.left > region.right || near.right < region.left || near.top > region.bottom ||
           near.bottom < region.top)
         continue;
-      const int common = Common(ink, Render(page, region, pxPerMm, Only(texts[m])));
+      const int common = Common(ink, Render(flat, region, pxPerMm, Only(texts[m])));
       if (common > 0) ++c.textPairs;
       c.worstOverlap = std::max(c.worstOverlap, common * pixel);
     }
-    const int track = Common(ink, Render(page, region, pxPerMm, Layers({Layer::Track})));
+    const int track = Common(ink, Render(flat, region, pxPerMm, Layers({Layer::Track})));
     if (track > 0) ++c.overTrack;
-    const int stars = Common(ink, Render(page, region, pxPerMm, bright));
+    const int stars = Common(ink, Render(flat, region, pxPerMm, bright));
     if (stars > 0) ++c.overBrightStars;
-    int frame = Common(ink, Render(page, region, pxPerMm, Layers({Layer::Frame})));
+    int frame = Common(ink, Render(flat, region, pxPerMm, Layers({Layer::Frame})));
     // Ink outside every rectangle of the frame crosses it too.
     for (int y = 0; y < ink.height; ++y) {
       for (int x = 0; x < ink.width; ++x) {

@@ -1,112 +1,115 @@
 #include "almanac/page_render.h"
 
-#include <cairo-pdf.h>
-
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "almanac/page_file.h"
 #include "almanac/text_face.h"
 #include "base/failure.h"
+#include "base/output_file.h"
 #include "base/report_text.h"
 
 namespace traseu::almanac {
 
 namespace {
 
-void SetColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
-
-void TracePath(cairo_t* cr, const PageItem& item) {
-  cairo_new_path(cr);
-  for (const PathStep& step : item.steps) {
-    switch (step.kind) {
-      case PathStep::Kind::Move:
-        cairo_move_to(cr, step.c[0].x, step.c[0].y);
-        break;
-      case PathStep::Kind::Line:
-        cairo_line_to(cr, step.c[0].x, step.c[0].y);
-        break;
-      case PathStep::Kind::Curve:
-        cairo_curve_to(cr, step.c[0].x, step.c[0].y, step.c[1].x, step.c[1].y, step.c[2].x,
-                       step.c[2].y);
-        break;
-    }
-  }
+void Copy(const Colour& c, double out[3]) {
+  out[0] = c.r;
+  out[1] = c.g;
+  out[2] = c.b;
 }
 
-void DrawItem(cairo_t* cr, const Page& page, const PageItem& item, bool halos) {
-  cairo_save(cr);
-  if (item.clipToSky) {
-    cairo_new_path(cr);
-    for (const Box& b : page.sky) cairo_rectangle(cr, b.left, b.top, b.Width(), b.Height());
-    cairo_clip(cr);
-  }
-  switch (item.kind) {
-    case PageItem::Kind::Disc:
-      if (halos && item.haloWidth > 0) {
-        cairo_new_path(cr);
-        cairo_arc(cr, item.centre.x, item.centre.y, item.diameter / 2 + item.haloWidth, 0,
-                  2 * M_PI);
-        SetColour(cr, item.haloColour);
-        cairo_fill(cr);
-      }
-      cairo_new_path(cr);
-      cairo_arc(cr, item.centre.x, item.centre.y, item.diameter / 2, 0, 2 * M_PI);
-      SetColour(cr, item.colour);
-      cairo_fill(cr);
-      break;
-    case PageItem::Kind::Path:
-      TracePath(cr, item);
-      SetColour(cr, item.colour);
-      cairo_set_line_width(cr, item.lineWidth);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      if (item.dash > 0) {
-        const double dashes[2] = {item.dash, item.dash};
-        cairo_set_dash(cr, dashes, 2, 0);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-      }
-      cairo_stroke(cr);
-      break;
-    case PageItem::Kind::Text:
-      DrawText(cr, item, halos);
-      break;
-  }
-  cairo_restore(cr);
+[[noreturn]] void CannotWrite(const std::string& path, const std::string& why) {
+  throw Failure("Harta nu poate fi scrisă în fișierul " + Quoted(path) +
+                (why.empty() ? "" : ": " + why) + ".");
+}
+
+bool WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
+  auto* file = static_cast<OutputFile*>(closure);
+  errno = 0;
+  if (std::fwrite(data, 1, length, file->stream) == length) return true;
+  if (file->error == 0) file->error = errno != 0 ? errno : EIO;
+  return false;
+}
+
+// Opens path, lets write fill it, puts it in its place; throws naming it when any step fails.
+template <typename Writer>
+void WriteFile(const char* path, Writer write) {
+  OutputFile file;
+  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
+  if (!write(WriteToOutput, static_cast<void*>(&file)))
+    CannotWrite(file.path, file.error != 0 ? OutputErrorText(file) : "");
+  if (!CommitOutput(file)) CannotWrite(file.path, OutputErrorText(file));
 }
 
 }  // namespace
 
-void RenderPage(cairo_t* cr, const Page& page, const RenderFilter& filter) {
-  if (filter.paper) {
-    SetColour(cr, page.paper);
-    cairo_paint(cr);
+void Flatten(const Page& page, FlatPage& flat) {
+  flat = FlatPage{};
+  std::size_t stepCount = 0;
+  for (const PageItem& item : page.items) stepCount += item.steps.size();
+  flat.steps.reserve(stepCount);
+  for (const Box& b : page.sky) flat.sky.insert(flat.sky.end(), {b.left, b.top, b.right, b.bottom});
+  for (const PageItem& item : page.items) {
+    AlmanacItem a{};
+    a.kind = static_cast<int>(item.kind);
+    a.layer = static_cast<int>(item.layer);
+    a.clipToSky = item.clipToSky ? 1 : 0;
+    a.bright = item.bright ? 1 : 0;
+    Copy(item.colour, a.colour);
+    a.centre[0] = item.centre.x;
+    a.centre[1] = item.centre.y;
+    a.diameter = item.diameter;
+    a.steps = flat.steps.data() + flat.steps.size();
+    for (const PathStep& s : item.steps) {
+      flat.steps.push_back(
+          {static_cast<int>(s.kind), {s.c[0].x, s.c[0].y, s.c[1].x, s.c[1].y, s.c[2].x, s.c[2].y}});
+    }
+    a.stepCount = item.steps.size();
+    a.lineWidth = item.lineWidth;
+    a.dash = item.dash;
+    a.text = item.text.c_str();
+    a.size = item.size;
+    a.bold = item.weight == TextWeight::Bold ? 1 : 0;
+    a.origin[0] = item.origin.x;
+    a.origin[1] = item.origin.y;
+    a.haloWidth = item.haloWidth;
+    Copy(item.haloColour, a.haloColour);
+    flat.items.push_back(a);
   }
-  for (std::size_t i = 0; i < page.items.size(); ++i) {
-    const PageItem& item = page.items[i];
-    if (filter.onlyItem >= 0 && static_cast<int>(i) != filter.onlyItem) continue;
-    if (!filter.layers[static_cast<int>(item.layer)]) continue;
-    if (filter.brightOnly && item.kind == PageItem::Kind::Disc && !item.bright) continue;
-    DrawItem(cr, page, item, filter.halos);
-  }
+  AlmanacDrawing& d = flat.drawing;
+  d.width = page.width;
+  d.height = page.height;
+  Copy(page.paper, d.paper);
+  d.sky = flat.sky.data();
+  d.skyCount = page.sky.size();
+  d.items = flat.items.data();
+  d.itemCount = flat.items.size();
+}
+
+std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& filter, double left,
+                                     double top, double perMm, int width, int height) {
+  AlmanacFilter f{};
+  for (int l = 0; l < kLayerCount; ++l) f.layers[l] = filter.layers[l] ? 1 : 0;
+  f.onlyItem = filter.onlyItem;
+  f.halos = filter.halos ? 1 : 0;
+  f.paper = filter.paper ? 1 : 0;
+  f.brightOnly = filter.brightOnly ? 1 : 0;
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(width) * height);
+  if (!AlmanacModule().rasterise(&flat.drawing, &f, left, top, perMm, width, height,
+                                 coverage.data()))
+    throw Failure("Harta almanah nu se poate rasteriza pentru masuratoare.");
+  return coverage;
 }
 
 void WritePagePdf(const Page& page, const char* path) {
-  OutputFile file;
-  OpenPageFile(path, file);
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      WriteToPageFile, &file, page.width / kMmPerPoint, page.height / kMmPerPoint);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, 1 / kMmPerPoint, 1 / kMmPerPoint);
-  RenderPage(cr, page, {});
-  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  CommitPageFile(file, drawn && written);
+  FlatPage flat;
+  Flatten(page, flat);
+  const AlmanacBackend& module = AlmanacModule();
+  WriteFile(path, [&](AlmanacWrite write, void* closure) {
+    return module.writePdf(&flat.drawing, write, closure);
+  });
 }
 
 void WritePagePng(const Page& page, const char* path, int dpi) {
@@ -114,22 +117,14 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   const double w = std::ceil(page.width * perMm - 1e-6);
   const double h = std::ceil(page.height * perMm - 1e-6);
   if (w > 32767 || h > 32767 || w * h > 4.0e8) {
-    throw Failure("Harta nu poate fi scrisă în fișierul " + Quoted(path) + ": " +
-                  std::to_string(dpi) + " dpi dau o imagine prea mare pentru această hîrtie.");
+    CannotWrite(path, std::to_string(dpi) + " dpi dau o imagine prea mare pentru această hîrtie");
   }
-  OutputFile file;
-  OpenPageFile(path, file);
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w), static_cast<int>(h));
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, perMm, perMm);
-  RenderPage(cr, page, {});
-  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  const bool written = drawn && cairo_surface_write_to_png_stream(surface, WriteToPageFile,
-                                                                  &file) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  CommitPageFile(file, written);
+  FlatPage flat;
+  Flatten(page, flat);
+  const AlmanacBackend& module = AlmanacModule();
+  WriteFile(path, [&](AlmanacWrite write, void* closure) {
+    return module.writePng(&flat.drawing, dpi, write, closure);
+  });
 }
 
 }  // namespace traseu::almanac

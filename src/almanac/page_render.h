@@ -1,11 +1,12 @@
 #pragma once
-#include <cairo.h>
+#include <vector>
 
+#include "almanac/almanac_backend.h"
 #include "almanac/page.h"
 
 namespace traseu::almanac {
 
-// Which items RenderPage draws, and whether with their halos.
+// Which items are painted, and whether with their halos.
 struct RenderFilter {
   bool layers[kLayerCount] = {true, true, true, true, true, true, true, true, true, true};
   int onlyItem = -1;        // >= 0: that item alone
@@ -14,8 +15,19 @@ struct RenderFilter {
   bool brightOnly = false;  // of the discs only the bright stars
 };
 
-// Draws the page's items on cr, whose user units are millimetres of the page.
-void RenderPage(cairo_t* cr, const Page& page, const RenderFilter& filter);
+// The page flattened into the module's records; the page must outlive it.
+struct FlatPage {
+  std::vector<AlmanacStep> steps;
+  std::vector<AlmanacItem> items;
+  std::vector<double> sky;
+  AlmanacDrawing drawing{};
+};
+void Flatten(const Page& page, FlatPage& flat);
+
+// A coverage raster (one byte a pixel, rows packed) of the filtered page in the region from
+// (left, top) mm, width by height pixels at perMm.
+std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& filter, double left,
+                                     double top, double perMm, int width, int height);
 
 // Writes the page as a one-page PDF (fonts embedded) or as a PNG at dpi, whole or not at all.
 // Throws Failure naming the file when it cannot be written.

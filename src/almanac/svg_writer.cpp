@@ -1,10 +1,13 @@
 #include "almanac/svg_writer.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "almanac/page_file.h"
+#include "base/failure.h"
+#include "base/output_file.h"
+#include "base/report_text.h"
 
 namespace traseu::almanac {
 
@@ -181,10 +184,16 @@ std::string PageSvg(const Page& page) {
 void WritePageSvg(const Page& page, const char* path) {
   const std::string text = PageSvg(page);
   OutputFile file;
-  OpenPageFile(path, file);
-  const bool ok = WriteToPageFile(&file, reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<unsigned int>(text.size())) == CAIRO_STATUS_SUCCESS;
-  CommitPageFile(file, ok);
+  auto fail = [&](const std::string& why) {
+    throw Failure("Harta nu poate fi scrisă în fișierul " + Quoted(path) +
+                  (why.empty() ? "" : ": " + why) + ".");
+  };
+  if (!OpenOutput(path, file)) fail(OutputErrorText(file));
+  if (std::fwrite(text.data(), 1, text.size(), file.stream) != text.size()) {
+    if (file.error == 0) file.error = errno != 0 ? errno : EIO;
+    fail(OutputErrorText(file));
+  }
+  if (!CommitOutput(file)) fail(OutputErrorText(file));
 }
 
 }  // namespace traseu::almanac

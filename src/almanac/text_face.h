@@ -1,27 +1,19 @@
 #pragma once
-#include <pango/pangocairo.h>
-
 #include <string>
 
+#include "almanac/almanac_backend.h"
 #include "almanac/page.h"
 
 namespace traseu::almanac {
 
-// The page's typeface through pango, in millimetres: one context for measuring and drawing,
-// unhinted so that what is measured is what is drawn at every resolution.
+// The page's typeface, measured by the almanac module in millimetres, unhinted, so that what
+// is measured is what is drawn at every resolution.
 struct TextFace {
-  PangoContext* context = nullptr;
-  TextFace();
-  ~TextFace();
-  TextFace(const TextFace&) = delete;
-  TextFace& operator=(const TextFace&) = delete;
+  const AlmanacBackend* backend = nullptr;
+  TextFace() : backend(&AlmanacModule()) {}
 };
 
-// A laid-out line of text at size points; the caller unrefs it (g_object_unref).
-PangoLayout* LayOutText(PangoContext* context, const std::string& text, double size,
-                        TextWeight weight);
-
-// The ink box of text relative to its origin (the left end of its baseline), mm.
+// The ink box of text at size points relative to its origin (the left end of its baseline), mm.
 Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight);
 
 // A text item with its box filled in: left end at x, baseline at y.
@@ -30,8 +22,5 @@ PageItem TextItem(const TextFace& face, Layer layer, const std::string& text, do
 
 // Moves a text item by (dx, dy), its box with it.
 void MoveText(PageItem& item, double dx, double dy);
-
-// Draws a text item on cr (user units mm), its halo first when halo is true.
-void DrawText(cairo_t* cr, const PageItem& item, bool halo);
 
 }  // namespace traseu::almanac

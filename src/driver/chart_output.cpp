@@ -47,6 +47,12 @@ almanac::Request AlmanacRequest(const Options& options) {
   return request;
 }
 
+bool ReplaysRecord(const Options& options) {
+  // The almanac draws from its own page, not from the pass's record.
+  if (options.style == ChartStyle::Almanac) return false;
+  return !options.svgPath.empty() || !options.pdfPath.empty();
+}
+
 void WriteChartFiles(const Options& options) {
   if (options.style == ChartStyle::Almanac) {
     almanac::WriteFiles(chartSettings, AlmanacRequest(options));
