@@ -1,29 +1,62 @@
 // traseu: the apparent path of one planet across the sky over one year, on a star chart.
 #include <cstdio>
+#include <new>
+#include <string>
 
 #include "base/failure.h"
 #include "display/console.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
+#include "driver/file_clash.h"
 #include "driver/flow.h"
 #include "driver/options.h"
+#include "driver/signals.h"
+
+namespace {
+
+// Back to the text screen and the terminal's own mode, then the one-line report on stderr.
+// A line end or other control byte that got into the report is shown as a blank, so it stays
+// one line whatever it quotes.
+int Fail(const char* report) {
+  using namespace traseu;
+  if (graphicsState.open) CloseGraph();
+  RestoreTerminal();
+  std::fflush(stdout);
+  std::fputs("traseu: ", stderr);
+  for (const char* p = report; *p != '\0'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    std::fputc(c < 32 || c == 127 ? ' ' : c, stderr);
+  }
+  std::fputc('\n', stderr);
+  return 1;
+}
+
+// The end of --help or --version: 0 when the text reached stdout, else 1 with a report.
+int Written(const char* what) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "traseu: %s nu se poate scrie pe iesirea standard\n", what);
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace traseu;
   Options options;
   std::string error;
-  if (!ParseOptions(argc, argv, options, error)) {
+  if (!ParseOptions(argc, argv, options, error) || !CheckOutputNames(options, error)) {
     std::fprintf(stderr, "traseu: %s\n", error.c_str());
     WriteUsage(stderr);
     return 2;
   }
+  InstallSignalHandlers();
   if (options.help) {
     WriteHelp(stdout);
-    return 0;
+    return Written("textul de ajutor");
   }
   if (options.version) {
     std::printf("traseu %s\n", TRASEU_VERSION);
-    return 0;
+    return Written("versiunea");
   }
   ConsoleUse(stdin, stdout);
   GuardTerminal();
@@ -33,10 +66,8 @@ int main(int argc, char** argv) {
     return status;
   } catch (const Failure& failure) {
     // Back to the text screen before the report, also when a pass broke off.
-    if (graphicsState.open) CloseGraph();
-    RestoreTerminal();
-    std::fflush(stdout);
-    std::fprintf(stderr, "traseu: %s\n", failure.what());
-    return 1;
+    return Fail(failure.what());
+  } catch (const std::bad_alloc&) {
+    return Fail("memoria nu ajunge pentru acest desen (incercati o marime mai mica cu --size)");
   }
 }

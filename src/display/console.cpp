@@ -20,7 +20,9 @@ Console console;
 // by the signal handlers. Written once by GuardTerminal, before the handlers can run.
 struct TerminalGuard {
   termios saved{};
+  termios raw{};  // the mode of a key read, while rawActive
   volatile sig_atomic_t valid = 0;
+  volatile sig_atomic_t rawActive = 0;  // a key read is waiting in raw mode
   int fd = -1;
 };
 
@@ -130,12 +132,6 @@ bool IsRealText(const char* token, int length) {
   return at == length;
 }
 
-void SignalRestores(int signalNumber) {
-  RestoreTerminal();
-  signal(signalNumber, SIG_DFL);
-  raise(signalNumber);
-}
-
 // The next byte of the terminal when it comes within the wait, else -1.
 int ByteWithin(int fd, int milliseconds) {
   pollfd ready{fd, POLLIN, 0};
@@ -159,6 +155,8 @@ int TerminalKey(const char* where) {
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  terminalGuard.raw = raw;
+  terminalGuard.rawActive = 1;
   tcsetattr(fd, TCSANOW, &raw);
   unsigned char byte = 0;
   ssize_t got;
@@ -180,6 +178,7 @@ int TerminalKey(const char* where) {
       key = kOtherKey;
     }
   }
+  terminalGuard.rawActive = 0;
   RestoreTerminal();
   if (key == EOF) throw Failure("intrarea s-a terminat la " + std::string(where));
   return key;
@@ -205,16 +204,20 @@ void GuardTerminal() {
   if (tcgetattr(fd, &terminalGuard.saved) != 0) return;
   terminalGuard.fd = fd;
   terminalGuard.valid = 1;
-  struct sigaction action {};
-  action.sa_handler = SignalRestores;
-  sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    sigaction(signalNumber, &action, nullptr);
-  }
 }
 
 void RestoreTerminal() {
   if (terminalGuard.valid) tcsetattr(terminalGuard.fd, TCSANOW, &terminalGuard.saved);
+}
+
+void TerminalStop() {
+  if (terminalGuard.rawActive) RestoreTerminal();
+}
+
+void TerminalContinue() {
+  if (terminalGuard.valid && terminalGuard.rawActive) {
+    tcsetattr(terminalGuard.fd, TCSANOW, &terminalGuard.raw);
+  }
 }
 
 void ClearScreen() {

@@ -27,13 +27,21 @@ constexpr char kEmptyLineSign = 13;     // the sign character of an empty line
 // fmemopen streams; only streams on a terminal get the raw key mode and the clear sequence.
 void ConsoleUse(FILE* in, FILE* out);
 
-// Saves the terminal mode of stdin and installs SIGINT and SIGTERM handlers that put it back
-// before the signal ends the program. Call once at start-up.
+// Saves the terminal mode of the console's input, when it is a terminal, for RestoreTerminal.
+// Call once at start-up, before the signal handlers are installed.
 void GuardTerminal();
 
 // Puts back the terminal mode saved by GuardTerminal (echo and line mode); harmless when
 // nothing was changed. Safe from a signal handler.
 void RestoreTerminal();
+
+// For a stop (SIGTSTP): gives the shell its terminal back in the saved mode when a key read has
+// it in raw mode. Safe from a signal handler.
+void TerminalStop();
+
+// For the continue after a stop (SIGCONT): puts the raw mode back when a key read is still
+// waiting, so that it takes one key as before. Safe from a signal handler.
+void TerminalContinue();
 
 // Clears the text screen: "\x1b[2J\x1b[H" when out is a terminal, nothing otherwise.
 void ClearScreen();

@@ -1,8 +1,10 @@
 #include "display/png_export.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -11,14 +13,17 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "base/output_file.h"
+#include "base/report_text.h"
 #include "display/canvas.h"
 
 namespace traseu {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const char* path) {
-  throw Failure(std::string("Imaginea nu poate fi scrisă în fișierul \"") + path + "\".");
+[[noreturn]] void CannotWrite(const char* path, const std::string& why = "") {
+  throw Failure("Imaginea nu poate fi scrisă în fișierul " + Quoted(path) +
+                (why.empty() ? "" : ": " + why) + ".");
 }
 
 // libpng's own reports stay silent: the one-line Failure says what went wrong.
@@ -42,6 +47,12 @@ bool WriteRows(std::FILE* file, const png_color* palette, int width, int height,
     return false;
   }
   png_init_io(png, file);
+  // A chart is long stretches of one colour: zlib's run-length strategy on unfiltered rows
+  // gives a smaller file than libpng's defaults, at a seventh of the time for 640 by 480 and
+  // half of it for 8192 by 6144 (measured; sub, up or adaptive filters and Huffman-only coding
+  // are slower or larger at the large size).
+  png_set_compression_strategy(png, Z_RLE);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width) * static_cast<png_uint_32>(scale),
                static_cast<png_uint_32>(height) * static_cast<png_uint_32>(scale), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
@@ -84,11 +95,15 @@ void WritePng(const char* path, int scale, bool printColours) {
   }
   std::vector<png_byte> row(
       (static_cast<std::size_t>(width) * static_cast<std::size_t>(scale) + 1) / 2);
-  std::FILE* file = std::fopen(path, "wb");
-  if (file == nullptr) CannotWrite(path);
-  const bool written = WriteRows(file, palette, width, height, scale, row);
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) CannotWrite(path);
+  OutputFile file;
+  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
+  errno = 0;
+  if (!WriteRows(file.stream, palette, width, height, scale, row)) {
+    // libpng gives up on the first short write; errno still tells why.
+    file.error = errno;
+    CannotWrite(path, OutputErrorText(file));
+  }
+  if (!CommitOutput(file)) CannotWrite(path, OutputErrorText(file));
 }
 
 }  // namespace traseu

@@ -22,8 +22,9 @@ bool PaperByName(const char* name, Paper& paper);
 // stroked glyphs of the screen (round ends); a flood fill is the painted region, row run by row
 // run, so what it hid stays hidden.
 // Later operations paint over earlier ones, as on the raster. printColours picks the print
-// palette (white background, colour 15 black). Overwrites the file; throws Failure naming the
-// file when it cannot be written.
+// palette (white background, colour 15 black). Replaces the file only when the whole drawing is
+// written (OutputFile); throws Failure naming the file and the reason when it cannot be written,
+// the old file then kept.
 void WriteSvg(const char* path, bool printColours);
 
 // The same drawing as a one-page PDF on paper: the chart centred on the page and as large as

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "base/failure.h"
+#include "base/output_file.h"
+#include "base/report_text.h"
 
 namespace traseu {
 
@@ -16,22 +18,20 @@ constexpr int kShownLength = 20;  // characters of a bad value quoted in the rep
 
 bool IsSeparator(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-std::string FileName(const char* path) { return std::string("\"") + path + "\""; }
+std::string FileName(const char* path) { return Quoted(path); }
 
 // "x[3]" or "y[3]" for the value at index 0..25.
 std::string ValueName(int index) {
   return std::string(index % 2 == 0 ? "x[" : "y[") + std::to_string(index / 2 + 1) + "]";
 }
 
-// The value as the report shows it: control characters become '?', a long one ends in "...".
+// The value as the report shows it, escaped; a long one ends in "...".
 std::string Shown(const std::string& token, bool cut) {
-  std::string shown = "\"";
-  for (const char ch : token) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    shown += (c < 32 || c == 127) ? '?' : ch;
-  }
+  std::string shown(1, '"');
+  shown += Escaped(token);
   if (cut) shown += "...";
-  return shown + "\"";
+  shown += '"';
+  return shown;
 }
 
 // An optional sign and 1..6 digits within the 16-bit range.
@@ -55,12 +55,30 @@ bool ParseValue(const std::string& token, std::int16_t& value) {
   return true;
 }
 
+// The bytes of a labels file read so far; past kMaxLabelsFileBytes the file is refused.
+struct LabelsInput {
+  FILE* file = nullptr;
+  const char* path = nullptr;
+  long bytes = 0;
+};
+
+int NextByte(LabelsInput& in) {
+  const int c = std::getc(in.file);
+  if (c != EOF && ++in.bytes > kMaxLabelsFileBytes) {
+    std::fclose(in.file);
+    throw Failure("fisierul de etichete " + FileName(in.path) + " trece de " +
+                  std::to_string(kMaxLabelsFileBytes / 1024) +
+                  " KB; 26 de corectii incap in citeva sute de octeti");
+  }
+  return c;
+}
+
 // Reads the next run of non-separators into token (at most kShownLength characters kept, cut
 // tells whether there were more); false at the end of the file.
-bool NextToken(FILE* file, std::string& token, bool& cut) {
+bool NextToken(LabelsInput& in, std::string& token, bool& cut) {
   int c;
   do {
-    c = std::getc(file);
+    c = NextByte(in);
   } while (c != EOF && IsSeparator(c));
   if (c == EOF) return false;
   token.clear();
@@ -71,7 +89,7 @@ bool NextToken(FILE* file, std::string& token, bool& cut) {
     } else {
       cut = true;
     }
-    c = std::getc(file);
+    c = NextByte(in);
   }
   return true;
 }
@@ -89,7 +107,8 @@ void ReadLabelsFile(const char* path, LabelCorrections& corrections) {
   bool cut = false;
   int count = 0;
   std::string problem;
-  while (problem.empty() && NextToken(file, token, cut)) {
+  LabelsInput in{file, path, 0};
+  while (problem.empty() && NextToken(in, token, cut)) {
     if (count == kValues) {
       problem = "are mai mult de 26 de valori (x[1] y[1] ... x[13] y[13])";
       break;
@@ -119,17 +138,18 @@ void ReadLabelsFile(const char* path, LabelCorrections& corrections) {
 }
 
 void WriteLabelsFile(const char* path, const LabelCorrections& corrections) {
-  FILE* file = std::fopen(path, "w");
-  if (file == nullptr) {
+  OutputFile file;
+  if (!OpenOutput(path, file)) {
     throw Failure("fisierul de etichete " + FileName(path) +
-                  " nu se poate scrie: " + std::strerror(errno));
+                  " nu se poate scrie: " + OutputErrorText(file));
   }
-  bool good = true;
   for (int k = 1; k <= 13; ++k) {
-    if (std::fprintf(file, "%d %d\n", corrections.x[k], corrections.y[k]) < 0) good = false;
+    std::fprintf(file.stream, "%d %d\n", corrections.x[k], corrections.y[k]);
   }
-  if (std::fclose(file) != 0) good = false;
-  if (!good) throw Failure("fisierul de etichete " + FileName(path) + " nu s-a putut scrie");
+  if (!CommitOutput(file)) {
+    throw Failure("fisierul de etichete " + FileName(path) +
+                  " nu s-a putut scrie: " + OutputErrorText(file));
+  }
 }
 
 }  // namespace traseu

@@ -3,12 +3,65 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
+#include "base/report_text.h"
 #include "chart/catalogue_equinox.h"
 
 namespace traseu {
 
 namespace {
+
+// What an option takes after it.
+enum class OptionValue {
+  None,      // a flag
+  Text,      // a word of its own (a size, a method, a paper)
+  FileName,  // a file or directory name: given at most once, and never one of the options
+};
+
+struct OptionSpec {
+  const char* name;
+  OptionValue value;
+};
+
+// Every option of the program and what it takes.
+constexpr OptionSpec kOptionSpecs[] = {
+    {"--data", OptionValue::FileName},
+    {"--size", OptionValue::Text},
+    {"--png", OptionValue::FileName},
+    {"--png-scale", OptionValue::Text},
+    {"--svg", OptionValue::FileName},
+    {"--pdf", OptionValue::FileName},
+    {"--paper", OptionValue::Text},
+    {"--print", OptionValue::None},
+    {"--style", OptionValue::Text},
+    {"--dpi", OptionValue::Text},
+    {"--track-dots", OptionValue::None},
+    {"--equinox", OptionValue::Text},
+    {"--ephemeris", OptionValue::Text},
+    {"--no-window", OptionValue::None},
+    {"--batch", OptionValue::None},
+    {"--labels", OptionValue::FileName},
+    {"--save-labels", OptionValue::FileName},
+    {"--auto-labels", OptionValue::None},
+    {"--help", OptionValue::None},
+    {"-h", OptionValue::None},
+    {"--version", OptionValue::None},
+};
+
+// The spec of an option name ("--png", without "=value"); nullptr for an unknown name.
+const OptionSpec* FindOption(const std::string& name) {
+  for (const OptionSpec& spec : kOptionSpecs) {
+    if (name == spec.name) return &spec;
+  }
+  return nullptr;
+}
+
+// True when text is one of the options, "--png" or "--png=x": a slip where a file name was due.
+bool IsOptionText(const std::string& text) {
+  if (text.rfind("--", 0) != 0) return false;
+  return FindOption(text.substr(0, text.find('='))) != nullptr;
+}
 
 // A whole number of 1..limit written as digits only; false otherwise.
 bool ParseSide(const char* text, const char* end, int limit, int& value) {
@@ -47,6 +100,9 @@ bool ParseEquinox(const std::string& text, double& year) {
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+  // The file-name options met so far and their names, to refuse a second one.
+  bool seen[std::size(kOptionSpecs)] = {};
+  std::string namesGiven[std::size(kOptionSpecs)];
   for (int i = 1; i < argc; ++i) {
     std::string name = argv[i];
     std::string value;
@@ -57,11 +113,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       name = name.substr(0, equals);
       hasValue = true;
     }
-    const bool takesValue = name == "--data" || name == "--size" || name == "--png" ||
-                            name == "--ephemeris" || name == "--labels" ||
-                            name == "--save-labels" || name == "--png-scale" || name == "--svg" ||
-                            name == "--pdf" || name == "--paper" || name == "--style" ||
-                            name == "--dpi" || name == "--equinox";
+    const OptionSpec* spec = FindOption(name);
+    const bool takesValue = spec != nullptr && spec->value != OptionValue::None;
     if (takesValue && !hasValue) {
       if (i + 1 >= argc) {
         error = "optiunea " + name + " cere o valoare";
@@ -71,14 +124,29 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       hasValue = true;
     }
     if (!takesValue && hasValue) {
-      error = "optiunea " + name + " nu primeste o valoare";
+      error = "optiunea " + Escaped(name) + " nu primeste o valoare";
       return false;
+    }
+    if (spec != nullptr && spec->value == OptionValue::FileName) {
+      if (IsOptionText(value)) {
+        error = "optiunea " + name + " cere un nume de fisier, nu optiunea " + Quoted(value) +
+                " (un fisier cu un asemenea nume se scrie ./" + Escaped(value) + ")";
+        return false;
+      }
+      const auto at = static_cast<std::size_t>(spec - kOptionSpecs);
+      if (seen[at]) {
+        error = "optiunea " + name + " este data de doua ori: " + Quoted(namesGiven[at]) + " si " +
+                Quoted(value);
+        return false;
+      }
+      seen[at] = true;
+      namesGiven[at] = value;
     }
     if (name == "--data") {
       options.dataDir = value;
     } else if (name == "--size") {
       if (!ParseSize(value.c_str(), options.width, options.height)) {
-        error = "marime gresita \"" + value + "\": se asteapta LATIMExINALTIME, de exemplu " +
+        error = "marime gresita " + Quoted(value) + ": se asteapta LATIMExINALTIME, de exemplu " +
                 "640x480, fiecare intre 1 si " + std::to_string(kMaxCanvasSide);
         return false;
       }
@@ -90,7 +158,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       options.pngPath = value;
     } else if (name == "--png-scale") {
       if (!ParseSide(value.c_str(), value.c_str() + value.size(), kMaxPngScale, options.pngScale)) {
-        error = "scara gresita \"" + value + "\" la --png-scale: se asteapta un numar intreg " +
+        error = "scara gresita " + Quoted(value) + " la --png-scale: se asteapta un numar intreg " +
                 "de la 1 la " + std::to_string(kMaxPngScale);
         return false;
       }
@@ -102,20 +170,20 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       (name == "--svg" ? options.svgPath : options.pdfPath) = value;
     } else if (name == "--paper") {
       if (!PaperByName(value.c_str(), options.paper)) {
-        error = "hirtie necunoscuta \"" + value +
-                "\": se asteapta a4, a3 sau letter, in picioare cu -portrait (a4-portrait)";
+        error = "hirtie necunoscuta " + Quoted(value) +
+                ": se asteapta a4, a3 sau letter, in picioare cu -portrait (a4-portrait)";
         return false;
       }
     } else if (name == "--style") {
       if (value == "classic" || value == "almanac") {
         options.style = value == "classic" ? ChartStyle::Classic : ChartStyle::Almanac;
       } else {
-        error = "stil necunoscut \"" + value + "\": se asteapta classic sau almanac";
+        error = "stil necunoscut " + Quoted(value) + ": se asteapta classic sau almanac";
         return false;
       }
     } else if (name == "--dpi") {
       if (!ParseSide(value.c_str(), value.c_str() + value.size(), kMaxDpi, options.dpi)) {
-        error = "rezolutie gresita \"" + value + "\" la --dpi: se asteapta un numar intreg " +
+        error = "rezolutie gresita " + Quoted(value) + " la --dpi: se asteapta un numar intreg " +
                 "de la 1 la " + std::to_string(kMaxDpi);
         return false;
       }
@@ -129,13 +197,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       } else if (value == "precise") {
         options.ephemeris = EphemerisMethod::Precise;
       } else {
-        error = "metoda gresita \"" + value + "\": se asteapta mean sau precise";
+        error = "metoda gresita " + Quoted(value) + ": se asteapta mean sau precise";
         return false;
       }
     } else if (name == "--equinox") {
       if (!ParseEquinox(value, options.equinox)) {
-        error = "echinoctiu gresit \"" + value +
-                "\" la --equinox: se asteapta un an de la 1000 la 3000, de exemplu 2027 sau 2027.5";
+        error = "echinoctiu gresit " + Quoted(value) +
+                " la --equinox: se asteapta un an de la 1000 la 3000, de exemplu 2027 sau 2027.5";
         return false;
       }
     } else if (name == "--no-window") {
@@ -155,10 +223,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     } else if (name == "--version") {
       options.version = true;
     } else if (name.rfind("-", 0) == 0) {
-      error = "optiune necunoscuta " + name;
+      error = "optiune necunoscuta " + Escaped(name);
       return false;
     } else {
-      error = "argument neasteptat \"" + name + "\"";
+      error = "argument neasteptat " + Quoted(name);
       return false;
     }
   }
@@ -209,7 +277,7 @@ void WriteHelp(FILE* out) {
       "  --dpi N            rezolutia PNG-ului in stilul almanac (implicit 300)\n"
       "  --track-dots       in stilul almanac, un punct pe drum la fiecare pas\n"
       "  --ephemeris mean   pozitia planetei din elementele medii (implicit)\n"
-      "  --ephemeris precise  pozitia astrometrica a planetei, teoria planetara, in sistemul\n"
+      "  --ephemeris precise  pozitia astrometrica a planetei din teoria VSOP87, in sistemul\n"
       "                     stelelor: echinoctiul scris in catalog (J2000 pentru datele livrate)\n"
       "  --equinox AN       echinoctiul mediu al drumului planetei, un an de la 1000 la 3000\n"
       "                     (2027 sau 2027.5), in locul celui din catalog\n"

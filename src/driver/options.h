@@ -47,9 +47,12 @@ constexpr int kMaxDpi = 2400;
 constexpr int kMaxPngScale = 32;
 
 // Reads the options of argv[1..argc-1] into options. "--name value" and "--name=value" are
-// the same. False for an unknown option, a missing or bad value or a stray argument, --batch
-// without a file to write (--png, --svg or --pdf), or --labels with --auto-labels; error then
-// holds a one-line report (Romanian) for the usage error.
+// the same. False for an unknown option, a missing or bad value or a stray argument, an option
+// that takes a file name given twice (one of the files would be lost), a file name that is one
+// of the options ("--png --auto-labels": the name was forgotten; a file so named is given as
+// "./--auto-labels"), --batch without a file to write (--png, --svg or --pdf), or --labels with
+// --auto-labels; error then holds a one-line report (Romanian) for the usage error, every byte
+// of the arguments outside printable ASCII escaped.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 // The one usage line, ended by a line end.

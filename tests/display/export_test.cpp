@@ -170,6 +170,8 @@ TEST(VectorExport, UnwritableFileIsAFailureNamingIt) {
   OpenCanvas(8, 4);
   const TempDir dir;
   const std::string path = dir.path + "/lipsă/chart";
+  // The report escapes every byte outside printable ASCII: the two bytes of "ă" among them.
+  const std::string shown = dir.path + "/lips\\xC4\\x83/chart";
   for (const bool pdf : {false, true}) {
     SCOPED_TRACE(pdf ? "pdf" : "svg");
     try {
@@ -181,7 +183,7 @@ TEST(VectorExport, UnwritableFileIsAFailureNamingIt) {
       ADD_FAILURE() << "no Failure";
     } catch (const Failure& failure) {
       const std::string report = failure.what();
-      EXPECT_NE(report.find(path), std::string::npos) << report;
+      EXPECT_NE(report.find(shown), std::string::npos) << report;
       EXPECT_EQ(report.find('\n'), std::string::npos) << report;
     }
   }

@@ -70,15 +70,17 @@ TEST(PngExport, OverwritesAnOlderFile) {
 TEST(PngExport, UnwritableFileIsAFailureNamingIt) {
   OpenCanvas(8, 4);
   const std::string dir = test::MakeTempDir();
-  const std::string paths[] = {dir + "/lipsă/chart.png", dir};
-  for (const std::string& path : paths) {
+  // The report escapes every byte outside printable ASCII: the two bytes of "ă" among them.
+  const std::string paths[][2] = {{dir + "/lipsă/chart.png", dir + "/lips\\xC4\\x83/chart.png"},
+                                  {dir, dir}};
+  for (const auto& [path, shown] : paths) {
     SCOPED_TRACE(path);
     try {
       WritePng(path.c_str(), 1, false);
       ADD_FAILURE() << "no Failure";
     } catch (const Failure& failure) {
       const std::string report = failure.what();
-      EXPECT_NE(report.find(path), std::string::npos) << report;
+      EXPECT_NE(report.find(shown), std::string::npos) << report;
       EXPECT_EQ(report.find('\n'), std::string::npos) << report;
     }
   }

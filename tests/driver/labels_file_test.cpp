@@ -113,7 +113,9 @@ TEST_F(LabelsFileTest, RefusesAMalformedFileWithAReportAndKeepsTheOldValues) {
        "valoarea x[1] \"" + std::string(20, '7') +
            "...\" nu este un numar intreg intre -32768 si 32767"},
       {"a control character", "\x01 " + zeros25,
-       "valoarea x[1] \"?\" nu este un numar intreg intre -32768 si 32767"},
+       "valoarea x[1] \"\\x01\" nu este un numar intreg intre -32768 si 32767"},
+      {"a byte above 127 and a quote", "\xE9\" " + zeros25,
+       "valoarea x[1] \"\\xE9\\\"\" nu este un numar intreg intre -32768 si 32767"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

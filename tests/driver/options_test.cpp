@@ -83,6 +83,24 @@ TEST(Options, RefusesWhatItDoesNotKnow) {
       {{"--size", "16385x10"}, "marime gresita"},
       {{"--size", "99999999999999999999x10"}, "marime gresita"},
       {{"--ephemeris", "exact"}, "metoda gresita \"exact\""},
+      {{"--size", "6\n40"}, "marime gresita \"6\\n40\""},
+      {{"data\xC3\xA9"}, "argument neasteptat \"data\\xC3\\xA9\""},
+      // A file-name option given twice would lose one of its files.
+      {{"--png", "r1.png", "--png", "r2.png"},
+       "optiunea --png este data de doua ori: \"r1.png\" si \"r2.png\""},
+      {{"--svg=a", "--svg", "a"}, "optiunea --svg este data de doua ori"},
+      {{"--pdf", "a", "--pdf=b"}, "optiunea --pdf este data de doua ori"},
+      {{"--save-labels", "a", "--save-labels", "b"}, "optiunea --save-labels este data de doua"},
+      {{"--labels", "a", "--labels", "a"}, "optiunea --labels este data de doua ori"},
+      {{"--data", "a", "--data", "b"}, "optiunea --data este data de doua ori"},
+      // One of the options where a file name is due: the name was forgotten.
+      {{"--png", "--auto-labels"},
+       "optiunea --png cere un nume de fisier, nu optiunea \"--auto-labels\""},
+      {{"--save-labels", "--png", "x.png"}, "optiunea --save-labels cere un nume de fisier"},
+      {{"--labels", "--batch"}, "optiunea --labels cere un nume de fisier"},
+      {{"--svg", "--size=10x10"}, "optiunea --svg cere un nume de fisier"},
+      {{"--pdf=--help"}, "optiunea --pdf cere un nume de fisier"},
+      {{"--data", "--no-window"}, "optiunea --data cere un nume de fisier"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.args[0] << (c.args.size() > 1 ? c.args[1] : ""));
@@ -91,6 +109,19 @@ TEST(Options, RefusesWhatItDoesNotKnow) {
     EXPECT_FALSE(Parse(c.args, options, error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
+}
+
+TEST(Options, FileNamesThatOnlyLookLikeOptionsAndRepeatsOfOtherOptionsAreTaken) {
+  Options options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--png", "./--auto-labels", "--svg", "--not-ours", "--size", "10x10", "--size",
+                     "20x30", "--print", "--print"},
+                    options, error))
+      << error;
+  EXPECT_EQ(options.pngPath, "./--auto-labels");
+  EXPECT_EQ(options.svgPath, "--not-ours");
+  EXPECT_EQ(options.width, 20);
+  EXPECT_EQ(options.height, 30);
 }
 
 TEST(Options, EquinoxIsAYearFrom1000To3000) {

@@ -1,0 +1,195 @@
+#include "base/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "base/file_identity.h"
+
+namespace traseu {
+
+PendingOutput pendingOutput;
+
+namespace {
+
+// Bytes of the final name kept in the temporary's name, so that ".name.XXXXXX" stays within the
+// 255 bytes a name may have.
+constexpr std::size_t kKeptNameBytes = 200;
+constexpr int kNameTries = 100;
+
+// While it lives, the signals whose handlers remove the pending temporary wait, so that the
+// record and the file system agree whenever a handler runs.
+struct FatalSignalsHeld {
+  sigset_t previous{};
+  FatalSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signalNumber);
+    sigprocmask(SIG_BLOCK, &held, &previous);
+  }
+  ~FatalSignalsHeld() { sigprocmask(SIG_SETMASK, &previous, nullptr); }
+  FatalSignalsHeld(const FatalSignalsHeld&) = delete;
+  FatalSignalsHeld& operator=(const FatalSignalsHeld&) = delete;
+};
+
+// Six letters for a temporary's name; a name taken already is only tried again.
+std::string RandomSuffix(std::uint64_t& state) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string suffix;
+  for (int i = 0; i < 6; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    suffix += kLetters[state % 36];
+  }
+  return suffix;
+}
+
+// Creates the temporary beside finalPath with the mode of a new file; its descriptor, or -1
+// with errno set.
+int CreateTemporary(const std::string& finalPath, std::string& temporary) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::uint64_t state = (static_cast<std::uint64_t>(getpid()) << 32) ^
+                        static_cast<std::uint64_t>(now.tv_nsec) ^
+                        (static_cast<std::uint64_t>(now.tv_sec) << 20) ^ 0x9E3779B97F4A7C15ull;
+  const std::string stem =
+      DirectoryOf(finalPath) + "/." + LastComponent(finalPath).substr(0, kKeptNameBytes) + ".";
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    temporary = stem + RandomSuffix(state);
+    if (temporary.size() >= sizeof pendingOutput.path) {
+      errno = ENAMETOOLONG;
+      return -1;
+    }
+    const FatalSignalsHeld held;
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      std::memcpy(pendingOutput.path, temporary.c_str(), temporary.size() + 1);
+      pendingOutput.active = 1;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void Forget(OutputFile& file) {
+  const FatalSignalsHeld held;
+  if (!file.temporary.empty()) {
+    unlink(file.temporary.c_str());
+    pendingOutput.active = 0;
+    file.temporary.clear();
+  }
+}
+
+bool Fail(OutputFile& file, int error) {
+  if (file.error == 0) file.error = error;
+  AbandonOutput(file);
+  return false;
+}
+
+// Syncs the directory of path, so that the rename itself survives a crash; a file system that
+// cannot sync directories loses nothing the rename did not already promise.
+void SyncDirectory(const std::string& path) {
+  const int fd = open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+OutputFile::~OutputFile() { AbandonOutput(*this); }
+
+bool OpenOutput(const char* path, OutputFile& file) {
+  AbandonOutput(file);
+  file.path = path;
+  file.error = 0;
+  file.finalPath = FollowLinks(path);
+  struct stat status {};
+  const bool exists = stat(file.finalPath.c_str(), &status) == 0;
+  if (!exists && errno != ENOENT) {
+    file.error = errno;
+    return false;
+  }
+  if (exists && S_ISDIR(status.st_mode)) {
+    file.error = EISDIR;
+    return false;
+  }
+  if (exists && !S_ISREG(status.st_mode)) {
+    // A device, a pipe or a socket: written in place.
+    file.stream = std::fopen(path, "wb");
+    if (file.stream == nullptr) {
+      file.error = errno;
+      return false;
+    }
+    return true;
+  }
+  const int fd = CreateTemporary(file.finalPath, file.temporary);
+  if (fd < 0) {
+    file.error = errno;
+    file.temporary.clear();
+    return false;
+  }
+  file.stream = fdopen(fd, "wb");
+  if (file.stream == nullptr) {
+    const int error = errno;
+    close(fd);
+    return Fail(file, error);
+  }
+  return true;
+}
+
+bool CommitOutput(OutputFile& file) {
+  if (file.stream == nullptr) return Fail(file, file.error != 0 ? file.error : EBADF);
+  if (std::fflush(file.stream) != 0 || std::ferror(file.stream)) {
+    return Fail(file, errno != 0 ? errno : EIO);
+  }
+  if (!file.temporary.empty() && fsync(fileno(file.stream)) != 0) return Fail(file, errno);
+  std::FILE* stream = file.stream;
+  file.stream = nullptr;
+  if (std::fclose(stream) != 0) return Fail(file, errno);
+  if (file.temporary.empty()) return true;
+  {
+    const FatalSignalsHeld held;
+    if (rename(file.temporary.c_str(), file.finalPath.c_str()) != 0) {
+      const int error = errno;
+      unlink(file.temporary.c_str());
+      pendingOutput.active = 0;
+      file.temporary.clear();
+      file.error = error;
+      return false;
+    }
+    pendingOutput.active = 0;
+    file.temporary.clear();
+  }
+  SyncDirectory(file.finalPath);
+  return true;
+}
+
+void AbandonOutput(OutputFile& file) {
+  if (file.stream != nullptr) {
+    std::fclose(file.stream);
+    file.stream = nullptr;
+  }
+  Forget(file);
+}
+
+std::string OutputErrorText(const OutputFile& file) {
+  return std::strerror(file.error != 0 ? file.error : EIO);
+}
+
+void RemovePendingOutput() {
+  if (pendingOutput.active) {
+    unlink(pendingOutput.path);
+    pendingOutput.active = 0;
+  }
+}
+
+}  // namespace traseu

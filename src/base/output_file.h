@@ -1,0 +1,63 @@
+#pragma once
+#include <limits.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <string>
+
+namespace traseu {
+
+// One file the program writes, whole or not at all. A regular file, or a name that does not
+// exist yet, is written into a fresh temporary file in the same directory as the final file
+// (beside the target, for a symbolic link, so the link stays a link) with the mode any new file
+// gets (0666 less the umask); CommitOutput renames it over the final name only when every byte
+// is written, flushed to the disk and closed. Until then the old file stays as it was, and a
+// reader never sees half a file; of two runs writing one name at once, one whole file is left.
+// A device or a pipe (/dev/stdout, a FIFO) is written directly, as it cannot be replaced.
+//
+// Only one output is open at a time: its temporary's name is kept in pendingOutput, so that the
+// fatal-signal handlers can remove it (RemovePendingOutput). A destroyed OutputFile that was not
+// committed is abandoned: its temporary removed, the old file kept.
+struct OutputFile {
+  std::FILE* stream = nullptr;  // where the writer writes, between OpenOutput and Commit/Abandon
+  std::string path;             // the name as given
+  std::string finalPath;        // path with its links followed: the file that is replaced
+  std::string temporary;        // the temporary beside finalPath; empty when written directly
+  int error = 0;                // errno of the first step that failed, 0 if none
+
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+};
+
+// Opens path for writing as described above. False, with file.error set and nothing created,
+// when the temporary (or the device) cannot be opened, or when path leads to something that is
+// neither absent, a regular file, a device nor a pipe (a directory, a loop of links).
+bool OpenOutput(const char* path, OutputFile& file);
+
+// Finishes the file: flushes and checks the stream, syncs a temporary to the disk, closes it and
+// renames it over the final name. False, with file.error set, when any of that failed (a full
+// disk, a file-size limit, a broken pipe); the temporary is then removed and the old file stays.
+bool CommitOutput(OutputFile& file);
+
+// Gives up the file: closes the stream and removes the temporary; the old file stays. Harmless
+// when nothing is open.
+void AbandonOutput(OutputFile& file);
+
+// What went wrong, for a report: the system's text for file.error ("No space left on device").
+std::string OutputErrorText(const OutputFile& file);
+
+// The temporary of the output being written, for the signal handlers.
+struct PendingOutput {
+  char path[PATH_MAX] = {};
+  volatile sig_atomic_t active = 0;
+};
+
+// The one program-wide record of it.
+extern PendingOutput pendingOutput;
+
+// Removes the temporary of the output being written, if any. Safe from a signal handler.
+void RemovePendingOutput();
+
+}  // namespace traseu
