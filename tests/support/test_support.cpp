@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -133,6 +136,23 @@ std::string DataDir() { return std::string(TRASEU_SOURCE_DIR) + "/data"; }
 void WriteFile(const std::string& path, const std::string& contents) {
   std::ofstream out(path, std::ios::binary);
   out << contents;
+}
+
+void FeedPipe(const std::string& path, const std::string& bytes, std::size_t piece) {
+  // A reader that leaves early gives this thread EPIPE, not a signal that ends the tests.
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  if (fd < 0) return;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t n = std::min(piece, bytes.size() - at);
+    const ssize_t written = ::write(fd, bytes.data() + at, n);
+    if (written <= 0) break;
+    at += static_cast<std::size_t>(written);
+  }
+  ::close(fd);
 }
 
 std::string ReadFile(const std::string& path) {
