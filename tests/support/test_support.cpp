@@ -47,6 +47,12 @@ RunResult RunCommand(const std::vector<std::string>& argv, const std::string& in
   close(inPipe[0]);
   close(outPipe[1]);
   close(errPipe[1]);
+  // A program that ends before it has read all its input (a wrong option) makes the next write
+  // fail: with EPIPE here, not with a signal that ends the tests. The child keeps its own mask.
+  sigset_t pipeSignal, before;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
   size_t written = 0;
   bool inOpen = true;
   if (input.empty()) {
@@ -106,6 +112,11 @@ RunResult RunCommand(const std::vector<std::string>& argv, const std::string& in
   if (inOpen) close(inPipe[1]);
   close(outPipe[0]);
   close(errPipe[0]);
+  // Take the SIGPIPE a failed write left pending before the mask comes back.
+  const timespec now{0, 0};
+  while (sigtimedwait(&pipeSignal, nullptr, &now) == SIGPIPE) {
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   int status = 0;
   waitpid(pid, &status, 0);
   if (WIFEXITED(status))
