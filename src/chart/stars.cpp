@@ -9,6 +9,8 @@
 
 #include "base/failure.h"
 #include "base/float48.h"
+#include "base/report_text.h"
+#include "chart/catalogue_bound.h"
 #include "chart/layout_projection.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
@@ -52,7 +54,7 @@ namespace {
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void Fail(const char* path, const std::string& what) {
-  throw Failure(std::string("catalogul de stele ") + path + ": " + what);
+  throw Failure("catalogul de stele " + Escaped(path) + ": " + what);
 }
 
 // Places one star of the catalogue into the CurrentPoint when it lies inside the layout.
@@ -72,6 +74,7 @@ std::size_t ReadRecord(std::FILE* file, const char* path, long recordsRead,
 void DrawStars(const ChartSettings& settings, const char* path) {
   File file(std::fopen(path, "rb"), &std::fclose);
   if (!file) Fail(path, std::string("nu pot deschide fisierul (") + std::strerror(errno) + ")");
+  CheckCatalogueSize(file.get(), path);
   std::uint8_t bytes[kStarRecordSize];
   long records = 0;
   // The first read comes before any test for the end of the file, so an empty file is an error.
@@ -83,6 +86,7 @@ void DrawStars(const ChartSettings& settings, const char* path) {
                      std::to_string(got) + " octeti din " + std::to_string(kStarRecordSize));
     }
     ++records;
+    CheckCatalogueCount(records, path);
     ResetCurrentPoint();
     // Only the three reals at the front matter to the chart; the rest of the record is left.
     const double alpha = DecodeFloat48(bytes + 0);
