@@ -20,9 +20,9 @@ namespace {
 
 }  // namespace
 
-void CheckCatalogueSize(std::FILE* file, const char* path) {
+void CheckCatalogueSize(int fd, const char* path) {
   struct stat status {};
-  if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return;
   if (status.st_size > kMaxCatalogueBytes) TooLarge(path);
 }
 

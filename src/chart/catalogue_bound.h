@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdio>
-
 #include "chart/stars.h"
 
 namespace traseu {
@@ -10,10 +8,10 @@ namespace traseu {
 constexpr long long kMaxCatalogueRecords = 10'000'000;
 constexpr long long kMaxCatalogueBytes = kMaxCatalogueRecords * kStarRecordSize;
 
-// Refuses, before any record is read, a catalogue whose size is known (a regular file) and
-// larger than kMaxCatalogueBytes: throws Failure naming the file and the bound. A pipe or a
+// Refuses, before any record is read, a catalogue open at fd whose size is known (a regular file)
+// and larger than kMaxCatalogueBytes: throws Failure naming the file and the bound. A pipe or a
 // device has no size; its records are counted instead (CheckCatalogueCount).
-void CheckCatalogueSize(std::FILE* file, const char* path);
+void CheckCatalogueSize(int fd, const char* path);
 
 // Refuses the catalogue once records, the number of records read so far, passes
 // kMaxCatalogueRecords: throws Failure naming the file and the bound.

@@ -101,6 +101,7 @@ void ClearScratch() {
 }
 
 void DrawChartMasks(const ChartSettings& settings, ChartMasks& masks) {
+  const KeptRecord kept;  // the scale's texts are read back from the record
   ChartSettings lit = settings;
   lit.marginColour = kLit;
   masks.width = canvas.width;

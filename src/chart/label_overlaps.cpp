@@ -129,6 +129,7 @@ void MeasureLabelOverlaps(const ChartSettings& settings, LabelOverlaps& overlaps
   ChartSettings lit = settings;
   lit.planetColour = 14;
   lit.marginColour = 15;
+  const KeptRecord kept;  // the track's marks are read back from the record
   ClearScratch();
   DrawTrack(lit);
   std::vector<DrawnLabel> labels;

@@ -1,14 +1,17 @@
 #include "chart/stars.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "base/failure.h"
 #include "base/float48.h"
+#include "base/read_block.h"
 #include "base/report_text.h"
 #include "chart/catalogue_bound.h"
 #include "chart/layout_projection.h"
@@ -51,55 +54,72 @@ void DrawStarSymbol(double magnitude) {
 
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+// Records read with one call: 1024 of them, 55 KiB, keep the star pass to a few dozen reads.
+constexpr std::size_t kBlockRecords = 1024;
 
 [[noreturn]] void Fail(const char* path, const std::string& what) {
   throw Failure("catalogul de stele " + Escaped(path) + ": " + what);
 }
 
-// Places one star of the catalogue into the CurrentPoint when it lies inside the layout.
-// Reads the next record into bytes; gives the number of bytes read (0 at the end of the file).
-std::size_t ReadRecord(std::FILE* file, const char* path, long recordsRead,
-                       std::uint8_t bytes[kStarRecordSize]) {
-  const std::size_t got = std::fread(bytes, 1, kStarRecordSize, file);
-  if (std::ferror(file)) {
-    Fail(path, "eroare la citire dupa " + std::to_string(recordsRead) + " inregistrari (" +
-                   std::strerror(errno) + ")");
+// The catalogue's descriptor, closed on the way out of a failing pass.
+struct OpenCatalogue {
+  int fd = -1;
+  explicit OpenCatalogue(const char* path) : fd(::open(path, O_RDONLY | O_CLOEXEC)) {}
+  ~OpenCatalogue() {
+    if (fd >= 0) ::close(fd);
   }
-  return got;
+  OpenCatalogue(const OpenCatalogue&) = delete;
+  OpenCatalogue& operator=(const OpenCatalogue&) = delete;
+};
+
+// Places and draws the star of one record.
+void DrawRecord(const ChartSettings& settings, const std::uint8_t* bytes) {
+  ResetCurrentPoint();
+  // Only the three reals at the front matter to the chart; the rest of the record is left.
+  const double alpha = DecodeFloat48(bytes + 0);
+  const double delta = DecodeFloat48(bytes + 6);
+  const double magnitude = DecodeFloat48(bytes + 12);
+  if (magnitude < settings.limitingMagnitude)
+    ProjectIntoLayout(settings, alpha, delta, {.band = true, .field = true});
+  // Every record draws its symbol: one that was not placed sits at (-10, -10), off the screen.
+  SetColor(settings.starColour);
+  DrawStarSymbol(magnitude);
 }
 
 }  // namespace
 
 void DrawStars(const ChartSettings& settings, const char* path) {
-  File file(std::fopen(path, "rb"), &std::fclose);
-  if (!file) Fail(path, std::string("nu pot deschide fisierul (") + std::strerror(errno) + ")");
-  CheckCatalogueSize(file.get(), path);
-  std::uint8_t bytes[kStarRecordSize];
+  OpenCatalogue file(path);
+  if (file.fd < 0)
+    Fail(path, std::string("nu pot deschide fisierul (") + std::strerror(errno) + ")");
+  CheckCatalogueSize(file.fd, path);
+  // The records are decoded from a block in memory; the block is the pass's own and is gone
+  // with it, so every pass reads the whole file again.
+  std::uint8_t block[kBlockRecords * kStarRecordSize];
   long records = 0;
-  // The first read comes before any test for the end of the file, so an empty file is an error.
-  std::size_t got = ReadRecord(file.get(), path, records, bytes);
-  if (got == 0) Fail(path, "fisier gol");
-  while (got > 0) {
-    if (got < kStarRecordSize) {
-      Fail(path, "inregistrare trunchiata: inregistrarea " + std::to_string(records + 1) + " are " +
-                     std::to_string(got) + " octeti din " + std::to_string(kStarRecordSize));
+  for (;;) {
+    int error = 0;
+    const std::size_t got = ReadBlock(file.fd, block, sizeof block, error);
+    const std::size_t whole = got / kStarRecordSize;
+    CheckCatalogueCount(records + static_cast<long long>(whole), path);
+    for (std::size_t i = 0; i < whole; ++i) DrawRecord(settings, block + i * kStarRecordSize);
+    records += static_cast<long>(whole);
+    if (error != 0) {
+      Fail(path, "eroare la citire dupa " + std::to_string(records) + " inregistrari (" +
+                     std::strerror(error) + ")");
     }
-    ++records;
-    CheckCatalogueCount(records, path);
-    ResetCurrentPoint();
-    // Only the three reals at the front matter to the chart; the rest of the record is left.
-    const double alpha = DecodeFloat48(bytes + 0);
-    const double delta = DecodeFloat48(bytes + 6);
-    const double magnitude = DecodeFloat48(bytes + 12);
-    if (magnitude < settings.limitingMagnitude)
-      ProjectIntoLayout(settings, alpha, delta, {.band = true, .field = true});
-    // Every record draws its symbol: one that was not placed sits at (-10, -10), off the screen.
-    SetColor(settings.starColour);
-    DrawStarSymbol(magnitude);
-    got = ReadRecord(file.get(), path, records, bytes);
+    if (got % kStarRecordSize != 0) {
+      Fail(path, "inregistrare trunchiata: inregistrarea " + std::to_string(records + 1) + " are " +
+                     std::to_string(got % kStarRecordSize) + " octeti din " +
+                     std::to_string(kStarRecordSize));
+    }
+    if (got < sizeof block) break;  // the end of the file
   }
-  if (std::fclose(file.release()) != 0) Fail(path, "nu pot inchide fisierul");
+  // An empty catalogue is an error: the first record is read before any test for the end.
+  if (records == 0) Fail(path, "fisier gol");
+  const int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0) Fail(path, "nu pot inchide fisierul");
 }
 
 }  // namespace traseu

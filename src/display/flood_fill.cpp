@@ -13,8 +13,9 @@ namespace traseu {
 FloodFillWork floodFillWork;
 
 void ReserveFloodFill(int width, int height) {
-  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (floodFillWork.stack.size() < size) floodFillWork.stack.resize(size);
+  const std::size_t rowsAndColumns = static_cast<std::size_t>(width > 0 ? width : 0) +
+                                     static_cast<std::size_t>(height > 0 ? height : 0);
+  floodFillWork.stack.reserve(4 * rowsAndColumns + 64);
 }
 
 void SetFillStyle(int pattern, int colour) {
@@ -36,19 +37,19 @@ void FloodFill(int x, int y, int border) {
       static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
   if (!open(seed)) return;
 
-  ReserveFloodFill(width, height);
-  std::uint32_t* stack = floodFillWork.stack.data();
-  std::size_t depth = 0;
+  std::vector<std::uint32_t>& stack = floodFillWork.stack;
+  stack.clear();
   pixels[seed] = kReached;
-  stack[depth++] = static_cast<std::uint32_t>(seed);
+  stack.push_back(static_cast<std::uint32_t>(seed));
   int top = y, bottom = y;
-  while (depth > 0) {
-    const std::size_t at = stack[--depth];
+  while (!stack.empty()) {
+    const std::size_t at = stack.back();
+    stack.pop_back();
     const int row = static_cast<int>(at / static_cast<std::size_t>(width));
     const std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
     // Spread along the row from the popped pixel, then queue one pixel of every open stretch
     // of the rows above and below this span. A queued pixel is marked at once, so it is
-    // queued only once and the stack never holds more than width * height entries.
+    // queued only once.
     std::size_t left = at, right = at;
     while (left > rowStart && open(left - 1)) pixels[--left] = kReached;
     while (right + 1 < rowStart + static_cast<std::size_t>(width) && open(right + 1))
@@ -64,7 +65,7 @@ void FloodFill(int x, int y, int border) {
         if (open(n)) {
           if (!inStretch) {
             pixels[n] = kReached;
-            stack[depth++] = static_cast<std::uint32_t>(n);
+            stack.push_back(static_cast<std::uint32_t>(n));
           }
           inStretch = true;
         } else {

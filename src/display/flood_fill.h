@@ -5,7 +5,9 @@
 namespace traseu {
 
 // The work buffer of FloodFill: a stack of pixel indices (y * width + x) waiting to be spread
-// from. Every pixel is pushed at most once per fill, so width * height entries always suffice.
+// from, one for each open stretch of a row next to a row already spread. It grows with the
+// region being filled (a few entries a row for a margin), never with the canvas, and keeps its
+// room from one fill to the next.
 struct FloodFillWork {
   std::vector<std::uint32_t> stack;
 };
@@ -13,7 +15,8 @@ struct FloodFillWork {
 // The one program-wide fill buffer.
 extern FloodFillWork floodFillWork;
 
-// Makes the buffer large enough for a canvas of this size; allocates only when it grows.
+// Gives the buffer room for the fill of a frame's margin on a canvas of this size (four
+// entries a row and a column), so that such a fill does not allocate while it draws.
 void ReserveFloodFill(int width, int height);
 
 }  // namespace traseu

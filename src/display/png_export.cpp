@@ -1,6 +1,7 @@
 #include "display/png_export.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -46,6 +47,12 @@ bool WriteRows(std::FILE* file, const png_color* palette, int width, int height,
     return false;
   }
   png_init_io(png, file);
+  // A chart is long stretches of one colour: zlib's run-length strategy on unfiltered rows
+  // gives a smaller file than libpng's defaults, at a seventh of the time for 640 by 480 and
+  // half of it for 8192 by 6144 (measured; sub, up or adaptive filters and Huffman-only coding
+  // are slower or larger at the large size).
+  png_set_compression_strategy(png, Z_RLE);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width) * static_cast<png_uint_32>(scale),
                static_cast<png_uint_32>(height) * static_cast<png_uint_32>(scale), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,

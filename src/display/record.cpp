@@ -13,7 +13,10 @@ void ClearRecord() {
   graphicsRecord.text.clear();
 }
 
+void KeepRecord(bool kept) { graphicsRecord.kept = kept; }
+
 void ReserveRecord(int width, int height) {
+  if (!graphicsRecord.kept) return;
   // A full star pass is some tens of thousands of pixels and lines; a margin fill a few runs a row.
   graphicsRecord.ops.reserve(65536);
   graphicsRecord.runs.reserve(static_cast<std::size_t>(height) * 4 + 64);
@@ -22,6 +25,7 @@ void ReserveRecord(int width, int height) {
 }
 
 void RecordLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor) {
+  if (!graphicsRecord.kept) return;
   RecordOp op;
   op.kind = RecordKind::Line;
   op.colour = static_cast<std::uint8_t>(colour);
@@ -35,6 +39,7 @@ void RecordLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool 
 }
 
 void RecordPixel(int x, int y, int colour) {
+  if (!graphicsRecord.kept) return;
   RecordOp op;
   op.kind = RecordKind::Pixel;
   op.colour = static_cast<std::uint8_t>(colour);
@@ -44,6 +49,7 @@ void RecordPixel(int x, int y, int colour) {
 }
 
 void RecordText(int x, int y, int size, int colour, const char* text) {
+  if (!graphicsRecord.kept) return;
   RecordOp op;
   op.kind = RecordKind::Text;
   op.colour = static_cast<std::uint8_t>(colour);
@@ -58,6 +64,7 @@ void RecordText(int x, int y, int size, int colour, const char* text) {
 }
 
 void StartFillRecord(int colour) {
+  if (!graphicsRecord.kept) return;
   RecordOp op;
   op.kind = RecordKind::Fill;
   op.colour = static_cast<std::uint8_t>(colour);
@@ -66,6 +73,7 @@ void StartFillRecord(int colour) {
 }
 
 void RecordFillRun(int y, int x1, int x2) {
+  if (!graphicsRecord.kept) return;
   if (graphicsRecord.ops.empty() || graphicsRecord.ops.back().kind != RecordKind::Fill) return;
   RecordOp& fill = graphicsRecord.ops.back();
   // The fill's x1, y1 .. x2, y2 is the bounding box of its runs.

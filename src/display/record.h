@@ -35,6 +35,9 @@ struct FillRun {
 };
 
 struct GraphicsRecord {
+  // Whether the drawing operations are kept at all: only when something replays them (a vector
+  // export, a measurement of what was drawn). Off, the Record functions keep nothing.
+  bool kept = true;
   std::vector<RecordOp> ops;
   std::vector<FillRun> runs;
   std::vector<char> text;  // the characters of all texts, without terminators
@@ -46,7 +49,22 @@ extern GraphicsRecord graphicsRecord;
 // Empties the record, keeping its capacity.
 void ClearRecord();
 
-// Reserves room for a typical pass on a canvas of this size, so that drawing does not allocate.
+// Whether the operations drawn from now on are kept (the program keeps them only for --svg and
+// --pdf; the label measurements keep them while they read them back through KeptRecord).
+void KeepRecord(bool kept);
+
+// Keeps the record on while it lives, and gives the choice before back at its end: for a
+// measurement that draws and reads back what it drew.
+struct KeptRecord {
+  bool before;
+  KeptRecord() : before(graphicsRecord.kept) { KeepRecord(true); }
+  ~KeptRecord() { KeepRecord(before); }
+  KeptRecord(const KeptRecord&) = delete;
+  KeptRecord& operator=(const KeptRecord&) = delete;
+};
+
+// Reserves room for a typical pass on a canvas of this size when the record is kept, so that
+// drawing does not allocate; nothing when it is not.
 void ReserveRecord(int width, int height);
 
 // Appends one operation; the coordinates are canvas pixels.

@@ -1,21 +1,18 @@
 #include "display/vector_export.h"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
-#include <cairo.h>
-
 #include <cerrno>
-#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "base/backend_loader.h"
 #include "base/failure.h"
 #include "base/output_file.h"
 #include "base/report_text.h"
 #include "display/canvas.h"
 #include "display/font.h"
-#include "display/graphics.h"
 #include "display/record.h"
+#include "display/vector_backend.h"
 
 namespace traseu {
 
@@ -26,185 +23,43 @@ namespace {
                 (why.empty() ? "" : ": " + why) + ".");
 }
 
-// cairo's writer into the output file; a short write stops the surface with an error, and the
-// file keeps the reason.
-cairo_status_t WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
+// The vector module, loaded now (cairo comes with it); a Failure naming the file without it.
+const VectorBackend& Backend(const char* path) {
+  const char* why = nullptr;
+  const auto* backend =
+      static_cast<const VectorBackend*>(LoadBackend("vector", kVectorBackendVersion, why));
+  if (backend == nullptr) CannotWrite(path, std::string("modulul libtraseu_vector.so: ") + why);
+  return *backend;
+}
+
+// What the module paints: the record and the canvas's size, in the colours asked for.
+VectorDrawing Drawing(bool printColours) {
+  VectorDrawing drawing{};
+  drawing.width = canvas.width;
+  drawing.height = canvas.height;
+  drawing.ops = graphicsRecord.ops.data();
+  drawing.opCount = graphicsRecord.ops.size();
+  drawing.runs = graphicsRecord.runs.data();
+  drawing.text = graphicsRecord.text.data();
+  for (int c = 0; c < 16; ++c) drawing.rgb[c] = printColours ? PrintPaletteRgb(c) : PaletteRgb(c);
+  drawing.forEachTextStroke = ForEachTextStroke;
+  return drawing;
+}
+
+// The module's writer into the output file; a short write stops the file with an error, and
+// the file keeps the reason.
+bool WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
   auto* file = static_cast<OutputFile*>(closure);
   errno = 0;
-  if (std::fwrite(data, 1, length, file->stream) == length) return CAIRO_STATUS_SUCCESS;
+  if (std::fwrite(data, 1, length, file->stream) == length) return true;
   if (file->error == 0) file->error = errno != 0 ? errno : EIO;
-  return CAIRO_STATUS_WRITE_ERROR;
+  return false;
 }
 
-// What the painter is gathering into one cairo path: unit squares and fill runs (filled), solid
-// lines (strokes with flat ends) or glyph strokes (round ends, as the raster's end pixels).
-enum class Batch { None, Area, Lines, Glyphs };
-
-// Consecutive operations of one kind and one colour become one path, painted when the kind or
-// the colour changes, so the order of painting is the order of the record.
-struct Painter {
-  cairo_t* cr = nullptr;
-  bool printColours = false;
-  Batch batch = Batch::None;
-  int colour = -1;
-};
-
-void SetColour(const Painter& painter, int colour) {
-  const std::uint32_t rgb = painter.printColours ? PrintPaletteRgb(colour) : PaletteRgb(colour);
-  cairo_set_source_rgb(painter.cr, static_cast<double>((rgb >> 16) & 0xFF) / 255.0,
-                       static_cast<double>((rgb >> 8) & 0xFF) / 255.0,
-                       static_cast<double>(rgb & 0xFF) / 255.0);
-}
-
-void Flush(Painter& painter) {
-  cairo_t* cr = painter.cr;
-  switch (painter.batch) {
-    case Batch::Area:
-      cairo_fill(cr);
-      break;
-    case Batch::Lines:
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-      cairo_stroke(cr);
-      break;
-    case Batch::Glyphs:
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_stroke(cr);
-      break;
-    case Batch::None:
-      break;
-  }
-  painter.batch = Batch::None;
-}
-
-void Begin(Painter& painter, Batch batch, int colour) {
-  if (painter.batch == batch && painter.colour == colour) return;
-  Flush(painter);
-  SetColour(painter, colour);
-  painter.batch = batch;
-  painter.colour = colour;
-}
-
-// Adds the stroke of a recorded line to the path: along its major axis from the outer edge of
-// its first pixel to the outer edge of its last, through the pixel centres, so that one unit of
-// width covers the raster's pixels (exactly so for level and upright lines).
-void AddLine(cairo_t* cr, const RecordOp& op) {
-  const double a1 = op.yMajor ? op.y1 : op.x1;
-  const double b1 = op.yMajor ? op.x1 : op.y1;
-  const double a2 = op.yMajor ? op.y2 : op.x2;
-  const double b2 = op.yMajor ? op.x2 : op.y2;
-  const double slope = a2 > a1 ? (b2 - b1) / (a2 - a1) : 0.0;
-  const double startA = a1, startB = b1 + 0.5 - 0.5 * slope;
-  const double endA = a2 + 1.0, endB = b2 + 0.5 + 0.5 * slope;
-  if (op.yMajor) {
-    cairo_move_to(cr, startB, startA);
-    cairo_line_to(cr, endB, endA);
-  } else {
-    cairo_move_to(cr, startA, startB);
-    cairo_line_to(cr, endA, endB);
-  }
-}
-
-// A dotted line lights the pixels whose major coordinate is even: exactly those pixels, as unit
-// squares, found by the raster's own rule (the minor coordinate rounded exactly, a half away from
-// the first end).
-void AddDots(cairo_t* cr, const RecordOp& op) {
-  const long long a1 = op.yMajor ? op.y1 : op.x1;
-  const long long b1 = op.yMajor ? op.x1 : op.y1;
-  const long long a2 = op.yMajor ? op.y2 : op.x2;
-  const long long b2 = op.yMajor ? op.x2 : op.y2;
-  const long long da = a2 - a1;
-  const long long db = b2 > b1 ? b2 - b1 : b1 - b2;
-  const long long sign = b2 < b1 ? -1 : 1;
-  for (long long a = a1 + (a1 & 1); a <= a2; a += 2) {
-    long long offset = 0;
-    if (da > 0) {
-      const long long num = db * (a - a1);
-      offset = num / da + (2 * (num % da) >= da ? 1 : 0);
-    }
-    const long long b = b1 + sign * offset;
-    if (op.yMajor) {
-      cairo_rectangle(cr, static_cast<double>(b), static_cast<double>(a), 1, 1);
-    } else {
-      cairo_rectangle(cr, static_cast<double>(a), static_cast<double>(b), 1, 1);
-    }
-  }
-}
-
-struct GlyphOrigin {
-  cairo_t* cr;
-  int x;
-  int y;
-};
-
-void AddGlyphStroke(void* context, int x1, int y1, int x2, int y2) {
-  const auto* origin = static_cast<const GlyphOrigin*>(context);
-  cairo_move_to(origin->cr, origin->x + x1 + 0.5, origin->y + y1 + 0.5);
-  cairo_line_to(origin->cr, origin->x + x2 + 0.5, origin->y + y2 + 0.5);
-}
-
-// Paints the record on cr in canvas pixels, over a background of colour 0 (the cleared screen).
-void Replay(cairo_t* cr, bool printColours) {
-  Painter painter;
-  painter.cr = cr;
-  painter.printColours = printColours;
-  cairo_set_line_width(cr, 1.0);
-  Begin(painter, Batch::Area, 0);
-  cairo_rectangle(cr, 0, 0, canvas.width, canvas.height);
-  for (const RecordOp& op : graphicsRecord.ops) {
-    switch (op.kind) {
-      case RecordKind::Pixel:
-        Begin(painter, Batch::Area, op.colour);
-        cairo_rectangle(cr, op.x1, op.y1, 1, 1);
-        break;
-      case RecordKind::Line:
-        if (op.lineStyle == DottedLn) {
-          Begin(painter, Batch::Area, op.colour);
-          AddDots(cr, op);
-        } else {
-          Begin(painter, Batch::Lines, op.colour);
-          AddLine(cr, op);
-        }
-        break;
-      case RecordKind::Text: {
-        Begin(painter, Batch::Glyphs, op.colour);
-        GlyphOrigin origin{cr, op.x1, op.y1};
-        ForEachTextStroke(graphicsRecord.text.data() + op.first, op.count, op.size, AddGlyphStroke,
-                          &origin);
-        break;
-      }
-      case RecordKind::Fill:
-        Begin(painter, Batch::Area, op.colour);
-        for (std::uint32_t i = op.first; i < op.first + op.count; ++i) {
-          const FillRun& run = graphicsRecord.runs[i];
-          cairo_rectangle(cr, run.x1, run.y, run.x2 - run.x1 + 1, 1);
-        }
-        break;
-    }
-  }
-  Flush(painter);
-}
-
-// Finishes the drawn surface and checks that every byte reached the file, then puts the file in
-// its place.
-void Finish(cairo_surface_t* surface, cairo_t* cr, OutputFile& file) {
-  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  if (!drawn || !written)
-    CannotWrite(file.path.c_str(), file.error != 0 ? OutputErrorText(file) : "");
+// Checks what the module gave and puts the file in its place.
+void Finish(bool painted, OutputFile& file) {
+  if (!painted) CannotWrite(file.path.c_str(), file.error != 0 ? OutputErrorText(file) : "");
   if (!CommitOutput(file)) CannotWrite(file.path.c_str(), OutputErrorText(file));
-}
-
-// A surface that writes into file; throws when either cannot be made.
-cairo_surface_t* CheckedSurface(cairo_surface_t* surface, OutputFile& file) {
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    CannotWrite(file.path.c_str());
-  }
-  return surface;
 }
 
 }  // namespace
@@ -238,31 +93,20 @@ bool PaperByName(const char* name, Paper& paper) {
 }
 
 void WriteSvg(const char* path, bool printColours) {
+  const VectorBackend& backend = Backend(path);
   OutputFile file;
   if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
-  cairo_surface_t* surface = CheckedSurface(
-      cairo_svg_surface_create_for_stream(WriteToOutput, &file, canvas.width, canvas.height), file);
-  cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
-  cairo_t* cr = cairo_create(surface);
-  Replay(cr, printColours);
-  Finish(surface, cr, file);
+  const VectorDrawing drawing = Drawing(printColours);
+  Finish(backend.writeSvg(&drawing, WriteToOutput, &file), file);
 }
 
 void WritePdf(const char* path, const Paper& paper, bool printColours) {
+  const VectorBackend& backend = Backend(path);
   OutputFile file;
   if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
-  cairo_surface_t* surface = CheckedSurface(
-      cairo_pdf_surface_create_for_stream(WriteToOutput, &file, paper.width, paper.height), file);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
-  cairo_t* cr = cairo_create(surface);
-  const double across = (paper.width - 2 * kPaperMargin) / canvas.width;
-  const double down = (paper.height - 2 * kPaperMargin) / canvas.height;
-  const double scale = across < down ? across : down;
-  cairo_translate(cr, (paper.width - canvas.width * scale) / 2,
-                  (paper.height - canvas.height * scale) / 2);
-  cairo_scale(cr, scale, scale);
-  Replay(cr, printColours);
-  Finish(surface, cr, file);
+  const VectorDrawing drawing = Drawing(printColours);
+  Finish(backend.writePdf(&drawing, WriteToOutput, &file, paper.width, paper.height, kPaperMargin),
+         file);
 }
 
 }  // namespace traseu

@@ -5,15 +5,18 @@ struct SDL_Window;
 
 namespace traseu {
 
+struct WindowBackend;
+
 // The desktop window that shows the canvas (SDL2) between InitGraph and CloseGraph. When there
 // is no display, SDL cannot open a window, or the window is not wanted, nothing is shown and
 // the canvas is drawn off-screen as before; the chart never knows which.
 struct ChartWindow {
-  SDL_Window* window = nullptr;       // open between OpenWindow and CloseWindow
-  bool wanted = false;                // the program asks for it unless --no-window
+  SDL_Window* window = nullptr;            // open between OpenWindow and CloseWindow
+  const WindowBackend* backend = nullptr;  // the window module (SDL2), loaded by OpenWindow
+  bool wanted = false;                     // the program asks for it unless --no-window
   int scale = 1;                      // each canvas pixel is a scale by scale block on the screen
   char title[128] = "traseu";         // the window title, UTF-8
-  std::uint64_t lastPresent = 0;      // SDL ticks (milliseconds) of the last update
+  std::uint64_t lastPresent = 0;      // the module's ticks (milliseconds) of the last update
   unsigned operationsSinceCheck = 0;  // drawing operations since the clock was last read
   unsigned presents = 0;              // updates of the window since it opened
 };

@@ -53,6 +53,10 @@ bool AnyExport(const Options& options) {
   return !options.pngPath.empty() || !options.svgPath.empty() || !options.pdfPath.empty();
 }
 
+bool ReplaysRecord(const Options& options) {
+  return !options.svgPath.empty() || !options.pdfPath.empty();
+}
+
 void WriteChartFiles(const Options& options) {
   if (!options.pngPath.empty())
     WritePng(options.pngPath.c_str(), options.pngScale, options.printColours);

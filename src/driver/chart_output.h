@@ -16,6 +16,10 @@ void NameWindow(const ChartSettings& settings);
 // True when the options ask for at least one file of the chart (--png, --svg, --pdf).
 bool AnyExport(const Options& options);
 
+// True when the options ask for a file that replays the pass's drawing record (--svg, --pdf):
+// only then is the record kept.
+bool ReplaysRecord(const Options& options);
+
 // Writes every file the options ask for from the finished pass, overwriting older ones: the
 // PNG at --png-scale, the SVG, the PDF on --paper; all in print colours with --print. Throws
 // Failure naming the file that cannot be written.

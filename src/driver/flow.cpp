@@ -10,6 +10,7 @@
 #include "display/console.h"
 #include "display/enter_wait.h"
 #include "display/graphics.h"
+#include "display/record.h"
 #include "display/window.h"
 #include "driver/batch.h"
 #include "driver/chart_output.h"
@@ -98,6 +99,8 @@ void WaitAfterPass(const Options& options) {
 
 int RunProgram(const Options& options) {
   ResizeCanvas(options.width, options.height);
+  // A PNG or the window needs only the canvas; the record is kept for the vector files.
+  KeepRecord(ReplaysRecord(options));
   chartSettings = ChartSettings{};
   chartSettings.ephemeris = options.ephemeris;
   dataFiles.catalogue = DataPath(options.dataDir, "saostele.dat");

@@ -277,7 +277,7 @@ void WriteHelp(FILE* out) {
       "  --dpi N            rezolutia PNG-ului in stilul almanac (implicit 300)\n"
       "  --track-dots       in stilul almanac, un punct pe drum la fiecare pas\n"
       "  --ephemeris mean   pozitia planetei din elementele medii (implicit)\n"
-      "  --ephemeris precise  pozitia astrometrica a planetei, teoria planetara, in sistemul\n"
+      "  --ephemeris precise  pozitia astrometrica a planetei din teoria VSOP87, in sistemul\n"
       "                     stelelor: echinoctiul scris in catalog (J2000 pentru datele livrate)\n"
       "  --equinox AN       echinoctiul mediu al drumului planetei, un an de la 1000 la 3000\n"
       "                     (2027 sau 2027.5), in locul celui din catalog\n"

@@ -34,7 +34,7 @@ TEST(CatalogueBound, TenMillionRecordsAreReadAndOneMoreIsRefused) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     try {
-      CheckCatalogueSize(file, path.c_str());
+      CheckCatalogueSize(fileno(file), path.c_str());
       EXPECT_FALSE(c.refused);
     } catch (const Failure& failure) {
       EXPECT_TRUE(c.refused);
@@ -49,7 +49,7 @@ TEST(CatalogueBound, TenMillionRecordsAreReadAndOneMoreIsRefused) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   std::FILE* pipeEnd = fdopen(fds[0], "rb");
-  EXPECT_NO_THROW(CheckCatalogueSize(pipeEnd, "pipe"));
+  EXPECT_NO_THROW(CheckCatalogueSize(fds[0], "pipe"));
   std::fclose(pipeEnd);
   close(fds[1]);
   std::filesystem::remove_all(dir);

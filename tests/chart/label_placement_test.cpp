@@ -15,6 +15,7 @@
 #include "display/canvas.h"
 #include "display/font.h"
 #include "display/graphics.h"
+#include "display/record.h"
 #include "ephemeris/julian_day.h"
 #include "geometry/current_point.h"
 
@@ -149,6 +150,29 @@ TEST_F(LabelTest, CountFindsEachKindOfOverlap) {
     s.corrections.y[3] = static_cast<std::int16_t>(dot.y - day[0].y - 4 - p3.y);
     MeasureLabelOverlaps(s, o);
     EXPECT_GE(o.coveredDots, 1) << Show(o);
+  }
+}
+
+// The program keeps no drawing record for a PNG: the measurement keeps its own while it reads.
+TEST_F(LabelTest, MeasuresTheSameWhenTheProgramKeepsNoRecord) {
+  const ChartSettings free = Band(3, 2021);
+  const Point p1 = MarkPoint(free, 1);
+  const Point p2 = MarkPoint(free, 2);
+  ChartSettings onLabel1 = free;  // label 2 written where label 1 stands
+  onLabel1.corrections.x[2] = static_cast<std::int16_t>(p1.x - p2.x);
+  onLabel1.corrections.y[2] = static_cast<std::int16_t>(p1.y - p2.y);
+  ChartSettings onScale = free;  // label 1 on the hour label "24h"
+  onScale.corrections.x[1] = static_cast<std::int16_t>(19 + 4 - p1.x);
+  onScale.corrections.y[1] = static_cast<std::int16_t>(4 - (p1.y + 4));
+  for (const ChartSettings& s : {free, onLabel1, onScale}) {
+    LabelOverlaps kept, notKept;
+    MeasureLabelOverlaps(s, kept);
+    KeepRecord(false);
+    MeasureLabelOverlaps(s, notKept);
+    EXPECT_FALSE(graphicsRecord.kept);
+    KeepRecord(true);
+    EXPECT_EQ(Show(notKept), Show(kept));
+    EXPECT_EQ(notKept.labels, 13);
   }
 }
 

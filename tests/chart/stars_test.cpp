@@ -1,11 +1,19 @@
 #include "chart/stars.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -249,6 +257,74 @@ TEST_F(StarPass, ReportsABadCatalogueNamingIt) {
     // The records before a short one are drawn.
     PixelSet want;
     if (c.records == 2) want = {{319, 121}, {17, 359}};
+    EXPECT_EQ(LitPixels(), want);
+  }
+}
+
+// Writes bytes into the named pipe at path in pieces of piece bytes, so that its reader sees
+// reads that stop short; the pipe is closed at the end, or as soon as the reader has gone.
+void FeedPipe(const std::string& path, const std::string& bytes, std::size_t piece) {
+  // A reader that leaves early gives this thread EPIPE, not a signal that ends the tests.
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    const std::size_t n = std::min(piece, bytes.size() - at);
+    if (::write(fd, bytes.data() + at, n) != static_cast<ssize_t>(n)) break;
+  }
+  ::close(fd);
+}
+
+TEST_F(StarPass, ReadsLongCataloguesAndPipesWhole) {
+  // 3000 one-pixel stars, several blocks of reading: five rows of 600 neighbours in the upper
+  // strip, x = 18 + i % 600 and y = 17 + Round(207.5 * (30 - delta) / 60).
+  std::vector<test::TestStar> records;
+  PixelSet want;
+  for (int i = 0; i < 3000; ++i) {
+    const int k = 1 + i % 600;
+    const double delta = (i / 600) * 5 - 10;
+    records.push_back({24 - k * 12.0 / 605, delta, 5});
+    want.insert({17 + k, 17 + static_cast<int>(std::nearbyint(207.5 * (30 - delta) / 60))});
+  }
+  ASSERT_EQ(want.size(), 3000U);
+  const std::string bytes = test::CatalogueBytes(records);
+  struct Case {
+    const char* label;
+    bool pipe;
+    std::string tail;    // bytes after the whole records
+    const char* report;  // nullptr: no failure
+  };
+  const Case cases[] = {
+      {"file", false, "", nullptr},
+      {"pipe", true, "", nullptr},
+      {"file cut in a record", false, std::string(20, '\0'), "inregistrarea 3001 are 20 octeti"},
+      {"pipe cut in a record", true, std::string(20, '\0'), "inregistrarea 3001 are 20 octeti"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Fresh();
+    std::thread feeder;
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+      feeder = std::thread(FeedPipe, path_, bytes + c.tail, 7);
+    } else {
+      test::WriteFile(path_, bytes + c.tail);
+    }
+    std::string report;
+    try {
+      DrawStars(Band(), path_.c_str());
+    } catch (const Failure& failure) {
+      report = failure.what();
+    }
+    if (feeder.joinable()) feeder.join();
+    if (c.report == nullptr) {
+      EXPECT_EQ(report, "");
+    } else {
+      EXPECT_NE(report.find(c.report), std::string::npos) << report;
+    }
     EXPECT_EQ(LitPixels(), want);
   }
 }

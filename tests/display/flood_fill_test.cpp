@@ -1,3 +1,5 @@
+#include "display/flood_fill.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -160,6 +162,30 @@ TEST(FloodFill, FillsTheWholeOpenCanvas) {
   const auto lit = FindLit();
   EXPECT_EQ(lit.count, 640 * 480);
   EXPECT_EQ(CanvasPixel(0, 0), 9);
+}
+
+TEST(FloodFill, WorkGrowsWithTheRegionNotTheCanvas) {
+  constexpr int kBigW = 4000, kBigH = 3000;
+  OpenCanvas(kBigW, kBigH);
+  std::vector<std::uint32_t>().swap(floodFillWork.stack);  // no room kept from before
+  SetColor(4);
+  Rectangle(100, 100, 110, 108);
+  SetFillStyle(SolidFill, 2);
+  FloodFill(105, 104, 4);
+  EXPECT_EQ(CanvasPixel(101, 101), 2);
+  EXPECT_EQ(CanvasPixel(109, 107), 2);
+  EXPECT_EQ(CanvasPixel(99, 104), 0);
+  EXPECT_LE(floodFillWork.stack.capacity(), 64u) << "a 9 by 7 inside";
+
+  // The margin around a frame: a ring around nearly the whole canvas.
+  Rectangle(17, 17, kBigW - 18, kBigH - 18);
+  SetFillStyle(SolidFill, 9);
+  FloodFill(0, 0, 4);
+  EXPECT_EQ(CanvasPixel(kBigW - 1, kBigH - 1), 9);
+  EXPECT_EQ(CanvasPixel(16, kBigH / 2), 9);
+  EXPECT_EQ(CanvasPixel(18, kBigH / 2), 0);
+  EXPECT_LE(floodFillWork.stack.capacity(), static_cast<std::size_t>(kBigW + kBigH) * 4)
+      << "at most a few entries a row and a column, never one a pixel";
 }
 
 }  // namespace

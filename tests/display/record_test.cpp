@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,44 @@ TEST(Record, DropsWhatIsWhollyOffTheCanvasAndIsClearedByInitGraph) {
   EXPECT_TRUE(graphicsRecord.ops.empty());
   EXPECT_TRUE(graphicsRecord.runs.empty());
   EXPECT_TRUE(graphicsRecord.text.empty());
+}
+
+// Some of every kind of operation: lines solid and dotted, pixels, a text, a fill.
+void DrawSomeOfEach() {
+  SetColor(4);
+  Rectangle(2, 2, 61, 45);
+  SetLineStyle(DottedLn, 0, NormWidth);
+  Line(3, 40, 60, 5);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  PutPixel(30, 30, 7);
+  SetTextStyle(SmallFont, HorizDir, 4);
+  OutTextXY(8, 8, "24h");
+  SetFillStyle(SolidFill, 1);
+  FloodFill(0, 0, 4);
+}
+
+TEST(Record, WhenNotKeptNothingIsKeptAndTheCanvasIsTheSame) {
+  OpenCanvas(64, 48);
+  DrawSomeOfEach();
+  const std::vector<std::uint8_t> kept = canvas.pixels;
+  ASSERT_GE(graphicsRecord.ops.size(), 8u);
+
+  KeepRecord(false);
+  OpenCanvas(64, 48);
+  DrawSomeOfEach();
+  EXPECT_TRUE(canvas.pixels == kept);
+  EXPECT_TRUE(graphicsRecord.ops.empty());
+  EXPECT_TRUE(graphicsRecord.runs.empty());
+  EXPECT_TRUE(graphicsRecord.text.empty());
+  {  // a measurement keeps it while it reads it back, and leaves the choice as it was
+    const KeptRecord measuring;
+    PutPixel(1, 1, 3);
+    EXPECT_EQ(graphicsRecord.ops.size(), 1u);
+  }
+  EXPECT_FALSE(graphicsRecord.kept);
+  PutPixel(1, 2, 3);
+  EXPECT_EQ(graphicsRecord.ops.size(), 1u);
+  KeepRecord(true);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ephemeris/apparent_place.h"
+#include "support/reference_vectors.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -59,7 +61,7 @@ double SeparationArcmin(double alpha1, double delta1, double alpha2, double delt
 
 // Largest error allowed per planet against the complete series: ERFA's planetary theory is
 // good to 0.02' for Mercury and 0.17' for Neptune, 0.6' to 1.5' for Mars to Uranus.
-const double kPreciseBound[8] = {0, 0.05, 0.2, 0.8, 1.1, 1.7, 1.6, 0.3};
+const double kPreciseBound[8] = {0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
 
 const char* const kNames[8] = {"",        "Mercury", "Venus",  "Mars",
                                "Jupiter", "Saturn",  "Uranus", "Neptune"};
@@ -86,39 +88,6 @@ void LargestErrors(EphemerisMethod method, double (&largest)[8], int& rows) {
   for (int p = 1; p <= 7; ++p) ASSERT_GE(perPlanet[p], 20) << kNames[p];
 }
 
-// One row of the table of complete VSOP87B vectors (see tools/reference/): planet 1..7, the
-// geocentric astrometric J2000 vector; planet 0, the heliocentric Earth. Beside it the same
-// vector from astronomy-engine.
-struct ReferenceVector {
-  int planet = 0;
-  double julianDay = 0;  // TT
-  double vsop[3] = {};   // AU, mean equator and equinox of J2000
-  double engine[3] = {};
-};
-
-constexpr int kMaxVectors = 2000;
-
-// Reads the vector table; gives the number of rows, or -1 when the file cannot be read or a
-// line is malformed.
-int ReadVectorTable(ReferenceVector (&rows)[kMaxVectors]) {
-  std::ifstream in(TRASEU_SOURCE_DIR "/tests/ephemeris/data/vsop87_reference.txt");
-  if (!in) return -1;
-  int count = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (count == kMaxVectors) return -1;
-    std::istringstream fields(line);
-    ReferenceVector& r = rows[count];
-    if (!(fields >> r.planet >> r.julianDay >> r.vsop[0] >> r.vsop[1] >> r.vsop[2] >> r.engine[0] >>
-          r.engine[1] >> r.engine[2])) {
-      return -1;
-    }
-    ++count;
-  }
-  return count;
-}
-
 // Angle between two vectors, in arcminutes.
 double VectorSeparationArcmin(const double (&u)[3], const double (&v)[3]) {
   const double cross[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
@@ -126,13 +95,6 @@ double VectorSeparationArcmin(const double (&u)[3], const double (&v)[3]) {
   const double dot = u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
   const double sine = std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
   return std::atan2(sine, dot) * 180.0 / kPi * 60.0;
-}
-
-// Right ascension (hours) and declination (degrees) of a vector.
-void PlaceOfVector(const double (&v)[3], double& alpha, double& delta) {
-  alpha = std::atan2(v[1], v[0]) * 12.0 / kPi;
-  if (alpha < 0) alpha += 24.0;
-  delta = std::atan2(v[2], std::hypot(v[0], v[1])) * 180.0 / kPi;
 }
 
 // Largest and mean of a separation per planet (index 0 the Earth), over the rows of the table.
@@ -151,7 +113,8 @@ struct ErrorSummary {
 class VsopReference : public testing::Test {
  protected:
   void SetUp() override {
-    rows_ = ReadVectorTable(table_);
+    table_ = test::ReadReferenceVectors();
+    rows_ = static_cast<int>(table_.size());
     ASSERT_GT(rows_, 0) << "vsop87_reference.txt missing or malformed";
     int perPlanet[8] = {};
     for (int k = 0; k < rows_; ++k) {
@@ -164,11 +127,23 @@ class VsopReference : public testing::Test {
     EXPECT_GT(table_[rows_ - 1].julianDay, 2488070.0);  // 1 January 2100
   }
 
-  static ReferenceVector table_[kMaxVectors];
+  // The method's place at every planet row of the table, against the row's J2000 vector.
+  void ErrorsOnJ2000(EphemerisMethod method, double equinox, ErrorSummary& errors) {
+    for (const test::ReferenceVector& r : table_) {
+      if (r.planet == 0) continue;
+      double alpha = -1, delta = -99;
+      ASSERT_TRUE(ApparentPlace(r.julianDay, r.planet, alpha, delta, method, equinox));
+      EXPECT_GE(alpha, 0.0);
+      EXPECT_LT(alpha, 24.0);
+      double wantAlpha = 0, wantDelta = 0;
+      test::PlaceOfVector(r.vsop, wantAlpha, wantDelta);
+      errors.Add(r.planet, SeparationArcmin(alpha, delta, wantAlpha, wantDelta));
+    }
+  }
+
+  std::vector<test::ReferenceVector> table_;
   int rows_ = 0;
 };
-
-ReferenceVector VsopReference::table_[kMaxVectors];
 
 // The table checks itself twice: its Earth against ERFA's Earth series (a theory of its own,
 // fitted to a numerical ephemeris), and its planets against astronomy-engine, which truncates
@@ -178,7 +153,7 @@ TEST_F(VsopReference, AgreesWithErfaEarthAndAstronomyEngine) {
   ErrorSummary erfa;
   ErrorSummary engine;
   for (int k = 0; k < rows_; ++k) {
-    const ReferenceVector& r = table_[k];
+    const test::ReferenceVector& r = table_[k];
     if (r.planet == 0) {
       double helio[2][3];
       double bary[2][3];
@@ -205,17 +180,8 @@ TEST_F(VsopReference, AgreesWithErfaEarthAndAstronomyEngine) {
 // The precise method against the complete series, largest and mean error per planet.
 TEST_F(VsopReference, PreciseStaysWithinItsTheorysError) {
   ErrorSummary precise;
-  for (int k = 0; k < rows_; ++k) {
-    const ReferenceVector& r = table_[k];
-    if (r.planet == 0) continue;
-    double alpha = -1, delta = -99;
-    ASSERT_TRUE(ApparentPlace(r.julianDay, r.planet, alpha, delta, EphemerisMethod::Precise));
-    EXPECT_GE(alpha, 0.0);
-    EXPECT_LT(alpha, 24.0);
-    double wantAlpha = 0, wantDelta = 0;
-    PlaceOfVector(r.vsop, wantAlpha, wantDelta);
-    precise.Add(r.planet, SeparationArcmin(alpha, delta, wantAlpha, wantDelta));
-  }
+  ErrorsOnJ2000(EphemerisMethod::Precise, kMethodEquinox, precise);
+  if (HasFatalFailure()) return;
   std::printf("precise against complete VSOP87B, %d instants 1900-2100, largest and mean:\n",
               precise.count[1]);
   for (int p = 1; p <= 7; ++p) {
@@ -225,11 +191,24 @@ TEST_F(VsopReference, PreciseStaysWithinItsTheorysError) {
   }
 }
 
+// The mean method carried to J2000 (--equinox 2000), against the same table: what is left is
+// its own error, the planets' periodic perturbations it leaves out (about a degree for Uranus).
+TEST_F(VsopReference, MeanOnJ2000StaysWithinTheLeftOutPerturbations) {
+  ErrorSummary mean;
+  ErrorsOnJ2000(EphemerisMethod::Mean, 2000, mean);
+  if (HasFatalFailure()) return;
+  std::printf("mean on J2000 against complete VSOP87B, largest and mean:\n");
+  for (int p = 1; p <= 7; ++p) {
+    std::printf("  %-8s %.2f' %.2f'\n", kNames[p], mean.largest[p], mean.Mean(p));
+    EXPECT_LE(mean.largest[p], 65.0) << kNames[p];
+  }
+}
+
 // Without an equinox, or with 2000, the precise place is J2000 itself; with a year, it is that
 // J2000 place carried to the mean equator and equinox of the year.
 TEST_F(VsopReference, PreciseIsPrecessedToTheEquinoxAskedFor) {
   for (int k = 1; k < rows_; k += 97) {
-    const ReferenceVector& r = table_[k];
+    const test::ReferenceVector& r = table_[k];
     if (r.planet == 0) continue;
     SCOPED_TRACE(testing::Message() << "planet " << r.planet << " at " << r.julianDay);
     double alpha = 0, delta = 0;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +29,12 @@ RunResult RunCommand(const std::vector<std::string>& argv, const std::string& in
   if (!workDir.empty()) std::filesystem::create_directories(workDir);
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) return result;
+  // A program that ends before reading all its input must not take the test down with SIGPIPE:
+  // the write below then fails with EPIPE instead. The child gets the default back.
+  std::signal(SIGPIPE, SIG_IGN);
   pid_t pid = fork();
   if (pid == 0) {
+    std::signal(SIGPIPE, SIG_DFL);
     dup2(inPipe[0], 0);
     dup2(outPipe[1], 1);
     dup2(errPipe[1], 2);

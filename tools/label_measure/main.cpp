@@ -62,7 +62,8 @@ struct Places {
 void CollectPlace(const TrackDate& date, void* context) {
   Places& places = *static_cast<Places*>(context);
   double a = 0, d = 0;
-  ApparentPlace(date.day, places.settings->planet, a, d, places.settings->ephemeris);
+  ApparentPlace(date.day, places.settings->planet, a, d, places.settings->ephemeris,
+                places.settings->equinox);
   places.alpha.push_back(a);
   places.delta.push_back(d);
 }

@@ -1,0 +1,80 @@
+// Whole runs of the program, each a fresh process as a user starts it: the main job (the Mars
+// 2027 band chart of the committed catalogue to magnitude 9, figures and names, step 0.125, a
+// PNG and no window) and its floor (a process with the same libraries that reads the catalogue
+// and encodes the same image), so their ratio can be read from one run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::string kDataDir = std::string(TRASEU_SOURCE_DIR) + "/data";
+const std::string kWork = (std::filesystem::temp_directory_path() / "traseu-bench-run").string();
+const char kMainJobAnswers[] = "2027\n3\n17\n14\n15\n11\n10\n0.125\n9\nd\nd\n30\n";
+
+// Runs argv with stdin from input (or /dev/null), output to /dev/null; gives the exit status.
+int Run(const std::vector<std::string>& argv, const std::string& input) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
+                                   O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The answers file and one PNG of the main job, made once.
+const std::string& Prepared() {
+  static const std::string answers = [] {
+    std::filesystem::create_directories(kWork);
+    const std::string path = kWork + "/answers";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fputs(kMainJobAnswers, file);
+    std::fclose(file);
+    Run({TRASEU_BINARY, "--batch", "--png", kWork + "/main.png", "--data", kDataDir}, path);
+    Run({TRASEU_FLOOR, "--raw", kWork + "/main.png", kWork + "/main.raw"}, "");
+    return path;
+  }();
+  return answers;
+}
+
+void BM_MainJob(benchmark::State& state) {
+  const std::string& answers = Prepared();
+  const std::vector<std::string> argv = {TRASEU_BINARY,      "--batch", "--png",
+                                         kWork + "/job.png", "--data",  kDataDir};
+  for (auto _ : state) {
+    if (Run(argv, answers) != 0) state.SkipWithError("the main job failed");
+  }
+}
+BENCHMARK(BM_MainJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+void BM_MainJobFloor(benchmark::State& state) {
+  Prepared();
+  const std::vector<std::string> argv = {
+      TRASEU_FLOOR, kDataDir + "/saostele.dat", kWork + "/main.raw", "640",
+      "480",        kWork + "/floor.png"};
+  for (auto _ : state) {
+    if (Run(argv, "") != 0) state.SkipWithError("the floor process failed");
+  }
+}
+BENCHMARK(BM_MainJobFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Whole runs on the committed sky data: the PNG a run writes holds exactly the pixels of the same
+// pass drawn here, whatever else the run keeps (a vector file's record) or reads from (a pipe).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "chart/chart_settings.h"
+#include "display/canvas.h"
+#include "display/console.h"
+#include "display/record.h"
+#include "driver/dialog.h"
+#include "driver/flow.h"
+#include "support/test_support.h"
+
+namespace traseu {
+namespace {
+
+// The main job (Mars 2027 to magnitude 9, figures and names) and a field chart (Saturn 2024).
+const char* const kJobs[] = {
+    "2027\n3\n17\n14\n15\n11\n10\n0.125\n9\nd\nd\n30\n",
+    "2024\n5\n23\n14\n15\n11\n10\n1\n7\nd\nd\n23\n10\n0\n-\n6\n0\n0\n4\n25\n",
+};
+
+// The settings the dialog makes of these answers.
+ChartSettings SettingsOf(const char* answers) {
+  std::FILE* in = fmemopen(const_cast<char*>(answers), std::strlen(answers), "r");
+  std::FILE* out = std::fopen("/dev/null", "w");
+  ConsoleUse(in, out);
+  ChartSettings settings;
+  AskSettings(settings);
+  ConsoleUse(stdin, stdout);
+  std::fclose(in);
+  std::fclose(out);
+  return settings;
+}
+
+// Writes bytes into the named pipe at path; gives up, without a signal, when the reader goes.
+void FeedPipe(const std::string& path, const std::string& bytes) {
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  if (fd < 0) return;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+    if (n <= 0) break;
+    at += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+}
+
+// The pass of these settings drawn in this process, on a 640 by 480 canvas.
+std::vector<std::uint8_t> DrawnHere(const ChartSettings& settings, const std::string& data) {
+  ResizeCanvas(640, 480);
+  KeepRecord(true);
+  OpenGraphics();
+  DataFiles files{data + "/saostele.dat", data + "/" + settings.constellationFile};
+  DrawPass(settings, files);
+  return canvas.pixels;
+}
+
+void ExpectPixels(const std::string& png, const std::vector<std::uint8_t>& want) {
+  const test::Image image = test::ReadPng(png);
+  ASSERT_EQ(image.width, 640);
+  ASSERT_EQ(image.height, 480);
+  ASSERT_EQ(image.index.size(), want.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < want.size(); ++i) differ += image.index[i] != want[i];
+  EXPECT_EQ(differ, 0U) << png;
+}
+
+TEST(WholeRunPixels, ThePngHoldsThePassWhateverTheRunKeepsOrReadsFrom) {
+  const std::string dir = test::MakeTempDir();
+  // The committed data, with the catalogue once more as a named pipe.
+  const std::string piped = dir + "/piped";
+  std::filesystem::create_directory(piped);
+  for (const char* name : {"constm.dat", "const.dat"})
+    std::filesystem::copy_file(test::DataDir() + "/" + name, piped + "/" + name);
+  const std::string catalogue = test::ReadFile(test::DataDir() + "/saostele.dat");
+  for (const char* answers : kJobs) {
+    SCOPED_TRACE(answers);
+    const std::vector<std::uint8_t> want = DrawnHere(SettingsOf(answers), test::DataDir());
+    // The sky is in it: stars, figures and the track.
+    for (int colour : {14, 15, 10}) {
+      EXPECT_NE(std::count(want.begin(), want.end(), colour), 0) << "colour " << colour;
+    }
+    struct Run {
+      const char* label;
+      std::vector<std::string> args;
+      bool pipe;
+    };
+    const Run runs[] = {
+        {"PNG alone", {"--png", dir + "/alone.png"}, false},
+        {"PNG and SVG", {"--png", dir + "/with.png", "--svg", dir + "/with.svg"}, false},
+        {"catalogue from a pipe", {"--png", dir + "/piped.png"}, true},
+    };
+    for (const Run& run : runs) {
+      SCOPED_TRACE(run.label);
+      std::vector<std::string> args = {"--batch", "--data", run.pipe ? piped : test::DataDir()};
+      args.insert(args.end(), run.args.begin(), run.args.end());
+      std::thread feeder;
+      if (run.pipe) {
+        const std::string fifo = piped + "/saostele.dat";
+        std::filesystem::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        feeder = std::thread(FeedPipe, fifo, catalogue);
+      }
+      const test::RunResult result = test::RunTraseu(args, answers, dir);
+      if (feeder.joinable()) {
+        // A run that never opened the pipe must not leave the feeder waiting for a reader.
+        const int fd = ::open((piped + "/saostele.dat").c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        feeder.join();
+      }
+      ASSERT_EQ(result.status, 0) << result.err;
+      ExpectPixels(run.args[1], want);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace traseu
