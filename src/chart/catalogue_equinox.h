@@ -2,10 +2,6 @@
 
 namespace traseu {
 
-// Years the catalogue's equinox field may plausibly hold; anything else is read as J2000.
-constexpr double kEarliestEquinox = 1000.0;
-constexpr double kLatestEquinox = 3000.0;
-
 // The equinox of the star catalogue at path, as a Julian year: the real at bytes 26..31 of its
 // first record, where the data tool writes the year of the positions (2000 for the shipped
 // data, Y after --epoch Y). A value outside 1000..3000 (a catalogue from elsewhere may hold

@@ -130,6 +130,8 @@ void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& t
       ProjectIntoLayout(settings, alpha, delta, {});  // no in-range test
       table.pointX[d] = currentPoint.x;
       table.pointY[d] = currentPoint.y;
+      table.alpha[d] = alpha;
+      table.delta[d] = delta;
       if (IsFieldLayout(settings.planet)) {
         FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha,
                      table.offsetX[d], table.offsetY[d]);
@@ -157,12 +159,14 @@ void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& t
   }
 }
 
+FigurePoint TablePoint(const FigureTable& table, int i) {
+  return FigurePoint{table.pointX[i], table.pointY[i], table.offsetX[i], table.offsetY[i]};
+}
+
 void DrawFigureTable(const ChartSettings& settings, const FigureTable& table) {
   const bool lines = Wanted(settings.figuresAnswer);
   const bool names = Wanted(settings.namesAnswer);
-  auto point = [&](int i) {
-    return FigurePoint{table.pointX[i], table.pointY[i], table.offsetX[i], table.offsetY[i]};
-  };
+  auto point = [&](int i) { return TablePoint(table, i); };
   int s = 2;
   for (int c = 1; c <= table.figures && c <= kMaxFigureHeaders; ++c) {
     const int e = s + table.count[c];

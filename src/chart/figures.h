@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "chart/chart_settings.h"
+#include "chart/figure_rules.h"
 
 namespace traseu {
 
@@ -17,6 +18,9 @@ struct FigureTable {
   // name rules; a line that is not projected gets the offsets of the pixel (0, 0).
   double offsetX[kMaxFigureLines + 1] = {};
   double offsetY[kMaxFigureLines + 1] = {};
+  // Each point line's coordinates as read (hours, degrees); 0 on headers and skipped lines.
+  double alpha[kMaxFigureLines + 1] = {};
+  double delta[kMaxFigureLines + 1] = {};
   char name[kMaxFigureHeaders + 1][21] = {};
   std::int16_t count[kMaxFigureHeaders + 1] = {};
   int lines = 0;    // lines read
@@ -31,6 +35,9 @@ struct FigureTable {
 // no header, a count that runs past the end of the file or does not end on the next header, no
 // "gata!" header after the first figure. A table it fills is safe for DrawFigureTable.
 void ReadFigures(const ChartSettings& settings, const char* path, FigureTable& table);
+
+// Point line i of the table as the segment and name rules take it.
+FigurePoint TablePoint(const FigureTable& table, int i);
 
 // Draws the figures of a table from figure 1 up to the one before the next "gata!" header:
 // the dotted segments that KeepFigureSegment keeps when figuresAnswer is exactly "d" or "D",

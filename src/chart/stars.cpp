@@ -72,23 +72,41 @@ struct OpenCatalogue {
   OpenCatalogue& operator=(const OpenCatalogue&) = delete;
 };
 
+// Hands one record on.
+void VisitRecord(const std::uint8_t* bytes, CatalogueVisitor visit, void* context) {
+  CatalogueStar star;
+  star.alpha = DecodeFloat48(bytes + 0);
+  star.delta = DecodeFloat48(bytes + 6);
+  star.magnitude = DecodeFloat48(bytes + 12);
+  star.bytes = bytes;
+  visit(star, context);
+}
+
+// What DrawStars hands to each record.
+struct StarPass {
+  const ChartSettings* settings = nullptr;
+};
+
 // Places and draws the star of one record.
-void DrawRecord(const ChartSettings& settings, const std::uint8_t* bytes) {
+void DrawRecord(const CatalogueStar& star, void* context) {
+  const ChartSettings& settings = *static_cast<StarPass*>(context)->settings;
   ResetCurrentPoint();
   // Only the three reals at the front matter to the chart; the rest of the record is left.
-  const double alpha = DecodeFloat48(bytes + 0);
-  const double delta = DecodeFloat48(bytes + 6);
-  const double magnitude = DecodeFloat48(bytes + 12);
-  if (magnitude < settings.limitingMagnitude)
-    ProjectIntoLayout(settings, alpha, delta, {.band = true, .field = true});
+  if (star.magnitude < settings.limitingMagnitude)
+    ProjectIntoLayout(settings, star.alpha, star.delta, {.band = true, .field = true});
   // Every record draws its symbol: one that was not placed sits at (-10, -10), off the screen.
   SetColor(settings.starColour);
-  DrawStarSymbol(magnitude);
+  DrawStarSymbol(star.magnitude);
 }
 
 }  // namespace
 
 void DrawStars(const ChartSettings& settings, const char* path) {
+  StarPass pass{&settings};
+  ReadCatalogue(path, DrawRecord, &pass);
+}
+
+void ReadCatalogue(const char* path, CatalogueVisitor visit, void* context) {
   OpenCatalogue file(path);
   if (file.fd < 0)
     Fail(path, std::string("nu pot deschide fisierul (") + std::strerror(errno) + ")");
@@ -102,7 +120,8 @@ void DrawStars(const ChartSettings& settings, const char* path) {
     const std::size_t got = ReadBlock(file.fd, block, sizeof block, error);
     const std::size_t whole = got / kStarRecordSize;
     CheckCatalogueCount(records + static_cast<long long>(whole), path);
-    for (std::size_t i = 0; i < whole; ++i) DrawRecord(settings, block + i * kStarRecordSize);
+    for (std::size_t i = 0; i < whole; ++i)
+      VisitRecord(block + i * kStarRecordSize, visit, context);
     records += static_cast<long>(whole);
     if (error != 0) {
       Fail(path, "eroare la citire dupa " + std::to_string(records) + " inregistrari (" +

@@ -33,6 +33,22 @@ bool EncodeStarRecord(const StarRecord& record, std::uint8_t bytes[kStarRecordSi
 // the four pixels around an unlit centre).
 void DrawStarSymbol(double magnitude);
 
+// What the catalogue reader hands on for each record: the three reals the chart uses and the
+// record's bytes for the rest.
+struct CatalogueStar {
+  double alpha = 0;  // hours
+  double delta = 0;  // degrees
+  double magnitude = 0;
+  const std::uint8_t* bytes = nullptr;  // the whole 55-byte record, valid during the visit
+};
+
+using CatalogueVisitor = void (*)(const CatalogueStar& star, void* context);
+
+// Reads the catalogue at path from its start in large blocks (nothing kept) and calls visit for
+// each record, in the file's order. A missing, unreadable, empty or truncated catalogue throws
+// Failure naming the file, after the records before the fault are visited.
+void ReadCatalogue(const char* path, CatalogueVisitor visit, void* context);
+
 // The star pass: reads the catalogue at path from its start in large blocks, decoding the records
 // from memory in order (a pipe or device is read as the stream it is; nothing is kept between
 // passes), and draws every star with m < limitingMagnitude that lies strictly inside the band or

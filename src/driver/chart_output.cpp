@@ -2,41 +2,18 @@
 
 #include <cstdio>
 
+#include "chart/planet_name.h"
 #include "display/png_export.h"
 #include "display/vector_export.h"
 #include "display/window.h"
+#include "driver/flow.h"
+#include "driver/program_settings.h"
 
 namespace traseu {
 
 const char kUnseenChartNotice[] =
     "traseu: harta nu se vede, nu este ecran pentru fereastra; ea se poate pastra intr-un "
     "fisier cu --png FISIER, --svg FISIER sau --pdf FISIER\n";
-
-namespace {
-
-// The planet as the chart names it.
-const char* PlanetName(int planet) {
-  switch (planet) {
-    case 1:
-      return "MERCUR";
-    case 2:
-      return "VENUS";
-    case 3:
-      return "MARTE";
-    case 4:
-      return "JUPITER";
-    case 5:
-      return "SATURN";
-    case 6:
-      return "URANUS";
-    case 7:
-      return "NEPTUN";
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
 
 void NameWindow(const ChartSettings& settings) {
   char title[64];
@@ -53,11 +30,34 @@ bool AnyExport(const Options& options) {
   return !options.pngPath.empty() || !options.svgPath.empty() || !options.pdfPath.empty();
 }
 
+almanac::Request AlmanacRequest(const Options& options) {
+  almanac::Request request;
+  request.catalogue = dataFiles.catalogue;
+  request.figures = dataFiles.figures;
+  request.pngPath = options.pngPath;
+  request.svgPath = options.svgPath;
+  request.pdfPath = options.pdfPath;
+  request.paperWidth = options.paper.width * almanac::kMmPerPoint;
+  request.paperHeight = options.paper.height * almanac::kMmPerPoint;
+  request.print = options.printColours;
+  request.dpi = options.dpi;
+  request.trackDots = options.trackDots;
+  request.canvasWidth = options.width;
+  request.canvasHeight = options.height;
+  return request;
+}
+
 bool ReplaysRecord(const Options& options) {
+  // The almanac draws from its own page, not from the pass's record.
+  if (options.style == ChartStyle::Almanac) return false;
   return !options.svgPath.empty() || !options.pdfPath.empty();
 }
 
 void WriteChartFiles(const Options& options) {
+  if (options.style == ChartStyle::Almanac) {
+    almanac::WriteFiles(chartSettings, AlmanacRequest(options));
+    return;
+  }
   if (!options.pngPath.empty())
     WritePng(options.pngPath.c_str(), options.pngScale, options.printColours);
   if (!options.svgPath.empty()) WriteSvg(options.svgPath.c_str(), options.printColours);

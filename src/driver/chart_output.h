@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdio>
 
+#include "almanac/almanac.h"
 #include "chart/chart_settings.h"
 #include "driver/options.h"
 
@@ -21,9 +22,13 @@ bool AnyExport(const Options& options);
 bool ReplaysRecord(const Options& options);
 
 // Writes every file the options ask for from the finished pass, overwriting older ones: the
-// PNG at --png-scale, the SVG, the PDF on --paper; all in print colours with --print. Throws
-// Failure naming the file that cannot be written.
+// PNG at --png-scale, the SVG, the PDF on --paper; all in print colours with --print. With
+// --style almanac the three files hold the almanac drawing of the program's chart settings
+// instead (the PNG at --dpi). Throws Failure naming the file that cannot be written.
 void WriteChartFiles(const Options& options);
+
+// What the almanac drawing of the run's chart takes from the options and the data files.
+almanac::Request AlmanacRequest(const Options& options);
 
 // The one line written to out when a window was wanted (no --no-window) but none could be shown
 // and no file of the chart was asked for: the chart is drawn and seen nowhere. Nothing otherwise.

@@ -5,6 +5,7 @@
 
 #include "chart/label_placement.h"
 #include "display/console.h"
+#include "driver/chart_output.h"
 #include "driver/labels_file.h"
 
 namespace traseu {
@@ -51,7 +52,19 @@ void LoadLabels(const Options& options, LabelCorrections& corrections) {
 void AutoLabels(const Options& options, ChartSettings& settings, bool batch) {
   if (!options.autoLabels) return;
   LabelPlacement placement;
-  PlaceLabels(settings, settings.corrections, placement);
+  if (options.style == ChartStyle::Almanac) {
+    // On the almanac page: the same report, from what its placement found.
+    almanac::PlacementReport report;
+    almanac::ChooseLabels(settings, AlmanacRequest(options), settings.corrections, report);
+    placement.done = true;
+    for (int k = 1; k <= 13; ++k) {
+      placement.present[k] = report.present[k];
+      placement.free[k] = report.free[k];
+      placement.clearPlace[k] = report.free[k];
+    }
+  } else {
+    PlaceLabels(settings, settings.corrections, placement);
+  }
   const LabelCorrections& c = settings.corrections;
   if (!batch) {
     WriteLine("Corectii alese automat pentru etichete:");

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "base/report_text.h"
-#include "chart/catalogue_equinox.h"
+#include "ephemeris/precession.h"
 
 namespace traseu {
 

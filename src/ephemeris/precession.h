@@ -15,6 +15,11 @@ struct Precession {
 // otherwise.
 constexpr double kJ2000Equinox = 2000.0;
 
+// The equinoxes the program takes, as Julian years: --equinox, the data tool's --epoch and the
+// catalogue's field (where anything else is read as J2000).
+constexpr double kEarliestEquinox = 1000.0;
+constexpr double kLatestEquinox = 3000.0;
+
 // The rotation to the mean equator and equinox of the Julian epoch year. For 2000 none at all:
 // the frame bias between the ICRS and the mean J2000 frame (about 0.02") is left out, so that
 // J2000 positions pass bit for bit and the stars' frame and the planet's agree.

@@ -356,5 +356,27 @@ TEST(DataToolEpoch, PrecessesStarsAndFiguresToTheMeanEquinoxOfTheYear) {
   EXPECT_NEAR(pisces->points[2].delta, figureDelta, 5e-7);
 }
 
+// The chart reads a year outside 1000..3000 in the catalogue as 2000, so the tool writes none.
+TEST(DataToolEpoch, RefusesAYearTheChartWouldNotRead) {
+  struct Case {
+    const char* epoch;
+    bool accepted;
+  };
+  const Case cases[] = {{"999.5", false}, {"3000.5", false}, {"-2000", false},
+                        {"abc", false},   {"1000", true},    {"3000", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.epoch);
+    const std::string out = MakeTempDir();
+    const RunResult run = RunDataTool({"--epoch", c.epoch, FixtureSource(), out});
+    EXPECT_EQ(run.status, c.accepted ? 0 : 1) << run.err;
+    EXPECT_EQ(run.err.find("--epoch") != std::string::npos, !c.accepted) << run.err;
+    if (c.accepted) {
+      const auto records = ReadCatalogue(out + "/saostele.dat");
+      ASSERT_FALSE(records.empty());
+      EXPECT_EQ(records[0].real2, std::atof(c.epoch));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace traseu::test

@@ -143,6 +143,10 @@ int Run(int argc, char** argv) {
       if (end == argv[i] || *end != '\0' || !std::isfinite(epoch)) {
         throw Failure("anul de la --epoch nu este un numar");
       }
+      // The chart reads a year outside these from the catalogue as 2000.
+      if (epoch < kEarliestEquinox || epoch > kLatestEquinox) {
+        throw Failure("anul de la --epoch trebuie sa fie intre 1000 si 3000");
+      }
       precess = true;
     } else {
       paths.push_back(arg);

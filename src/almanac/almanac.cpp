@@ -1,0 +1,40 @@
+#include "almanac/almanac.h"
+
+#include "almanac/page_layout.h"
+#include "almanac/page_render.h"
+#include "almanac/sky_content.h"
+#include "almanac/svg_writer.h"
+#include "almanac/text_face.h"
+
+namespace traseu::almanac {
+
+void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
+               LabelCorrections& corrections, Page& page, PlacementReport& report) {
+  SkyContent content;
+  GatherSky(settings, request.catalogue.c_str(), request.figures.c_str(), content);
+  PageLayout layout;
+  LayOutPage(settings, request.paperWidth, request.paperHeight, request.canvasWidth,
+             request.canvasHeight, layout);
+  const TextFace face;
+  ComposePage(settings, content, layout, {request.print, request.trackDots}, face, autoLabels,
+              corrections, page, report);
+}
+
+void WriteFiles(const ChartSettings& settings, const Request& request) {
+  if (request.pdfPath.empty() && request.svgPath.empty() && request.pngPath.empty()) return;
+  LabelCorrections corrections = settings.corrections;
+  Page page;
+  PlacementReport report;
+  BuildPage(settings, request, false, corrections, page, report);
+  if (!request.pdfPath.empty()) WritePagePdf(page, request.pdfPath.c_str());
+  if (!request.svgPath.empty()) WritePageSvg(page, request.svgPath.c_str());
+  if (!request.pngPath.empty()) WritePagePng(page, request.pngPath.c_str(), request.dpi);
+}
+
+void ChooseLabels(const ChartSettings& settings, const Request& request,
+                  LabelCorrections& corrections, PlacementReport& report) {
+  Page page;
+  BuildPage(settings, request, true, corrections, page, report);
+}
+
+}  // namespace traseu::almanac

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "almanac/compose.h"
+#include "almanac/page.h"
+#include "chart/chart_settings.h"
+
+namespace traseu::almanac {
+
+// What an almanac drawing of the chart needs besides the settings.
+struct Request {
+  std::string catalogue;  // the star catalogue's path
+  std::string figures;    // the figure file's path
+  std::string pngPath;    // files to write; empty: not written
+  std::string svgPath;
+  std::string pdfPath;
+  double paperWidth = 297;  // mm, as printed
+  double paperHeight = 210;
+  bool print = false;  // black on white
+  int dpi = 300;       // the PNG's resolution
+  bool trackDots = false;
+  int canvasWidth = 640;  // the classic canvas, pixels: the label corrections' unit
+  int canvasHeight = 480;
+};
+
+// Reads the data and builds the almanac page of the chart of settings. With autoLabels the
+// label corrections are chosen on this page and written to corrections; otherwise they are
+// read from it. Throws Failure for a bad data file.
+void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
+               LabelCorrections& corrections, Page& page, PlacementReport& report);
+
+// Writes the PDF, SVG and PNG the request names, each whole or not at all, with the labels
+// where settings.corrections put them. Throws Failure naming a file that cannot be written.
+void WriteFiles(const ChartSettings& settings, const Request& request);
+
+// Chooses the label corrections on the almanac page (whole classic pixels; --auto-labels) and
+// tells which labels are on the chart and which found a clear place.
+void ChooseLabels(const ChartSettings& settings, const Request& request,
+                  LabelCorrections& corrections, PlacementReport& report);
+
+}  // namespace traseu::almanac

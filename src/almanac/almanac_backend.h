@@ -1,0 +1,78 @@
+#pragma once
+#include <cstddef>
+
+namespace traseu::almanac {
+
+// The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
+// the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
+// builds the page (compose.cpp) and hands it over flattened into these plain records.
+constexpr int kAlmanacBackendVersion = 1;
+
+extern "C" {
+struct AlmanacStep {
+  int kind;      // 0 move, 1 line, 2 cubic curve
+  double xy[6];  // the points: one, or the two control points and the end for a curve
+};
+
+struct AlmanacItem {
+  int kind;  // 0 disc, 1 path, 2 text
+  int layer;
+  int clipToSky;
+  int bright;
+  double colour[3];
+  double centre[2];
+  double diameter;
+  const AlmanacStep* steps;
+  std::size_t stepCount;
+  double lineWidth;
+  double dash;
+  const char* text;  // UTF-8, NUL-terminated
+  double size;       // points
+  int bold;
+  double origin[2];  // the text's left end on its baseline
+  double haloWidth;
+  double haloColour[3];
+};
+
+struct AlmanacDrawing {
+  double width;  // mm
+  double height;
+  double paper[3];
+  const double* sky;  // left, top, right, bottom of each frame rectangle
+  std::size_t skyCount;
+  const AlmanacItem* items;
+  std::size_t itemCount;
+};
+
+// Which items are painted: layers[l] for layer l, one item alone when onlyItem >= 0, with or
+// without the halos, over the paper colour or on nothing, of the discs only the bright ones.
+struct AlmanacFilter {
+  int layers[10];
+  int onlyItem;
+  int halos;
+  int paper;
+  int brightOnly;
+};
+
+// Where a file goes: write hands on the bytes in order; false stops the file.
+using AlmanacWrite = bool (*)(void* closure, const unsigned char* data, unsigned int length);
+
+struct AlmanacBackend {
+  int version;
+  // The ink box of text at size points relative to its origin, mm: left, top, right, bottom.
+  bool (*measureText)(const char* text, double size, int bold, double box[4]);
+  // The drawing as a one-page PDF (fonts embedded) of its size; false when a write failed.
+  bool (*writePdf)(const AlmanacDrawing* drawing, AlmanacWrite write, void* closure);
+  // The drawing as a PNG at dpi; false when it cannot be made or a write failed.
+  bool (*writePng)(const AlmanacDrawing* drawing, int dpi, AlmanacWrite write, void* closure);
+  // Paints the filtered drawing into a coverage raster (one byte a pixel, width by height, rows
+  // packed) of the page region from (left, top) mm at perMm pixels a millimetre.
+  bool (*rasterise)(const AlmanacDrawing* drawing, const AlmanacFilter* filter, double left,
+                    double top, double perMm, int width, int height, unsigned char* coverage);
+};
+}
+
+// The loaded module's table; throws Failure when the module or its libraries are missing.
+const AlmanacBackend& AlmanacModule();
+
+}  // namespace traseu::almanac

@@ -1,0 +1,219 @@
+// The almanac module (libtraseu_almanac.so): the page's typeface through pango and the page
+// painted with cairo, loaded only when an almanac file is made.
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "almanac/almanac_backend.h"
+
+namespace traseu::almanac {
+
+namespace {
+
+constexpr char kFamily[] = "DejaVu Sans";
+
+// Millimetres as the context's device units: 25.4 units to the inch. No hinting and no rounding
+// of glyph positions, which at these units would snap letters to whole millimetres.
+void SetUpContext(PangoContext* context) {
+  pango_cairo_context_set_resolution(context, 25.4);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+}
+
+PangoLayout* LayOutText(PangoContext* context, const char* text, double size, int bold) {
+  PangoLayout* layout = pango_layout_new(context);
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, kFamily);
+  pango_font_description_set_weight(font, bold != 0 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE + 0.5));
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  pango_layout_set_text(layout, text, -1);
+  return layout;
+}
+
+bool MeasureText(const char* text, double size, int bold, double box[4]) {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  SetUpContext(context);
+  PangoLayout* layout = LayOutText(context, text, size, bold);
+  PangoRectangle ink;
+  pango_layout_get_extents(layout, &ink, nullptr);
+  const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+  g_object_unref(layout);
+  g_object_unref(context);
+  const double k = 1.0 / PANGO_SCALE;
+  box[0] = ink.x * k;
+  box[1] = ink.y * k - baseline;
+  box[2] = (ink.x + ink.width) * k;
+  box[3] = (ink.y + ink.height) * k - baseline;
+  return true;
+}
+
+void SetColour(cairo_t* cr, const double c[3]) { cairo_set_source_rgb(cr, c[0], c[1], c[2]); }
+
+void DrawText(cairo_t* cr, const AlmanacItem& item, bool halo) {
+  PangoContext* context = pango_cairo_create_context(cr);
+  SetUpContext(context);
+  PangoLayout* layout = LayOutText(context, item.text, item.size, item.bold);
+  const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+  cairo_move_to(cr, item.origin[0], item.origin[1] - baseline);
+  if (halo && item.haloWidth > 0) {
+    pango_cairo_layout_path(cr, layout);
+    SetColour(cr, item.haloColour);
+    cairo_set_line_width(cr, 2 * item.haloWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_move_to(cr, item.origin[0], item.origin[1] - baseline);
+  }
+  SetColour(cr, item.colour);
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+  g_object_unref(context);
+}
+
+void DrawItem(cairo_t* cr, const AlmanacDrawing& d, const AlmanacItem& item, bool halos) {
+  cairo_save(cr);
+  if (item.clipToSky != 0) {
+    cairo_new_path(cr);
+    for (std::size_t i = 0; i < d.skyCount; ++i) {
+      const double* b = d.sky + 4 * i;
+      cairo_rectangle(cr, b[0], b[1], b[2] - b[0], b[3] - b[1]);
+    }
+    cairo_clip(cr);
+  }
+  cairo_new_path(cr);
+  switch (item.kind) {
+    case 0:
+      if (halos && item.haloWidth > 0) {
+        cairo_arc(cr, item.centre[0], item.centre[1], item.diameter / 2 + item.haloWidth, 0,
+                  2 * M_PI);
+        SetColour(cr, item.haloColour);
+        cairo_fill(cr);
+      }
+      cairo_arc(cr, item.centre[0], item.centre[1], item.diameter / 2, 0, 2 * M_PI);
+      SetColour(cr, item.colour);
+      cairo_fill(cr);
+      break;
+    case 1:
+      for (std::size_t i = 0; i < item.stepCount; ++i) {
+        const AlmanacStep& s = item.steps[i];
+        if (s.kind == 0) cairo_move_to(cr, s.xy[0], s.xy[1]);
+        if (s.kind == 1) cairo_line_to(cr, s.xy[0], s.xy[1]);
+        if (s.kind == 2) cairo_curve_to(cr, s.xy[0], s.xy[1], s.xy[2], s.xy[3], s.xy[4], s.xy[5]);
+      }
+      SetColour(cr, item.colour);
+      cairo_set_line_width(cr, item.lineWidth);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      if (item.dash > 0) {
+        const double dashes[2] = {item.dash, item.dash};
+        cairo_set_dash(cr, dashes, 2, 0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+      }
+      cairo_stroke(cr);
+      break;
+    default:
+      DrawText(cr, item, halos);
+      break;
+  }
+  cairo_restore(cr);
+}
+
+void Paint(cairo_t* cr, const AlmanacDrawing& d, const AlmanacFilter& f) {
+  if (f.paper != 0) {
+    SetColour(cr, d.paper);
+    cairo_paint(cr);
+  }
+  for (std::size_t i = 0; i < d.itemCount; ++i) {
+    const AlmanacItem& item = d.items[i];
+    if (f.onlyItem >= 0 && static_cast<std::size_t>(f.onlyItem) != i) continue;
+    if (item.layer < 0 || item.layer >= 10 || f.layers[item.layer] == 0) continue;
+    if (f.brightOnly != 0 && item.kind == 0 && item.bright == 0) continue;
+    DrawItem(cr, d, item, f.halos != 0);
+  }
+}
+
+constexpr AlmanacFilter kEverything = {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, -1, 1, 1, 0};
+
+struct Sink {
+  AlmanacWrite write;
+  void* closure;
+};
+
+cairo_status_t WriteSink(void* closure, const unsigned char* data, unsigned int length) {
+  const auto* sink = static_cast<Sink*>(closure);
+  return sink->write(sink->closure, data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
+  Sink sink{write, closure};
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      WriteSink, &sink, d->width * kPointsPerMm, d->height * kPointsPerMm);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+  Paint(cr, *d, kEverything);
+  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return drawn && written;
+}
+
+bool WritePng(const AlmanacDrawing* d, int dpi, AlmanacWrite write, void* closure) {
+  const double perMm = dpi / 25.4;
+  const int w = static_cast<int>(std::ceil(d->width * perMm - 1e-6));
+  const int h = static_cast<int>(std::ceil(d->height * perMm - 1e-6));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, perMm, perMm);
+  Paint(cr, *d, kEverything);
+  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  Sink sink{write, closure};
+  const bool written =
+      drawn && cairo_surface_write_to_png_stream(surface, WriteSink, &sink) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return written;
+}
+
+bool Rasterise(const AlmanacDrawing* d, const AlmanacFilter* filter, double left, double top,
+               double perMm, int width, int height, unsigned char* coverage) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, perMm, perMm);
+  cairo_translate(cr, -left, -top);
+  Paint(cr, *d, *filter);
+  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  if (drawn && data != nullptr) {
+    for (int y = 0; y < height; ++y)
+      std::memcpy(coverage + static_cast<std::size_t>(y) * width, data + y * stride,
+                  static_cast<std::size_t>(width));
+  }
+  cairo_surface_destroy(surface);
+  return drawn && data != nullptr;
+}
+
+}  // namespace
+
+}  // namespace traseu::almanac
+
+extern "C" __attribute__((visibility("default")))
+const traseu::almanac::AlmanacBackend traseu_almanac_backend = {
+    traseu::almanac::kAlmanacBackendVersion, traseu::almanac::MeasureText,
+    traseu::almanac::WritePdf, traseu::almanac::WritePng, traseu::almanac::Rasterise};

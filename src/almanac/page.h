@@ -1,0 +1,86 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace traseu::almanac {
+
+// The almanac page as a list of drawing items in millimetres, origin at the top left corner of
+// the paper, y downwards. The PDF, PNG and SVG are all drawn from one Page.
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// An upright rectangle, millimetres.
+struct Box {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  double Width() const { return right - left; }
+  double Height() const { return bottom - top; }
+};
+
+struct Colour {
+  double r = 0;
+  double g = 0;
+  double b = 0;
+};
+
+// What an item is, for the SVG's groups and for the measurements; in drawing order.
+enum class Layer { Grid, Figures, Stars, Names, Track, Labels, Frame, Scales, Titles, Key };
+constexpr int kLayerCount = 10;
+
+// "grid", "figures", ... as the SVG groups are named.
+const char* LayerName(Layer layer);
+
+// One step of a path: move to, line to, or a cubic Bezier curve (two control points, then the
+// end point in c[2]).
+struct PathStep {
+  enum class Kind { Move, Line, Curve } kind = Kind::Move;
+  Point c[3];
+};
+
+enum class TextWeight { Normal, Bold };
+
+struct PageItem {
+  enum class Kind { Disc, Path, Text } kind = Kind::Disc;
+  Layer layer = Layer::Grid;
+  bool clipToSky = false;  // drawn only inside the frame's rectangles
+  Colour colour;           // the disc's or text's fill, the path's stroke
+  bool bright = false;     // a star disc that names and labels must keep off
+  // Disc: centre and diameter; a halo of haloWidth around it in haloColour (none when 0).
+  Point centre;
+  double diameter = 0;
+  // Path: its steps, stroked at lineWidth, dashed when dash > 0 (dash and gap of that length).
+  std::vector<PathStep> steps;
+  double lineWidth = 0;
+  double dash = 0;
+  // Text: one line in the text face at size points, its left end at origin.x, its baseline at
+  // origin.y; box holds its logical extents on the page (ascent to descent, advance width).
+  std::string text;
+  double size = 0;
+  TextWeight weight = TextWeight::Normal;
+  Point origin;
+  Box box;
+  // Disc and text: a paper-coloured border this wide (mm) around the ink; none when 0.
+  double haloWidth = 0;
+  Colour haloColour;
+};
+
+struct Page {
+  double width = 0;  // mm
+  double height = 0;
+  Colour paper;
+  std::vector<Box> sky;         // the frame's rectangles (one for a field, two strips for the band)
+  std::vector<PageItem> items;  // in drawing order
+};
+
+// The family of every text of the page (fontconfig finds it; fonts-dejavu-core).
+extern const char kTextFamily[];
+
+// Points to millimetres.
+constexpr double kMmPerPoint = 25.4 / 72;
+
+}  // namespace traseu::almanac

@@ -1,0 +1,130 @@
+#include "almanac/page_render.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "almanac/text_face.h"
+#include "base/failure.h"
+#include "base/output_file.h"
+#include "base/report_text.h"
+
+namespace traseu::almanac {
+
+namespace {
+
+void Copy(const Colour& c, double out[3]) {
+  out[0] = c.r;
+  out[1] = c.g;
+  out[2] = c.b;
+}
+
+[[noreturn]] void CannotWrite(const std::string& path, const std::string& why) {
+  throw Failure("Harta nu poate fi scrisă în fișierul " + Quoted(path) +
+                (why.empty() ? "" : ": " + why) + ".");
+}
+
+bool WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
+  auto* file = static_cast<OutputFile*>(closure);
+  errno = 0;
+  if (std::fwrite(data, 1, length, file->stream) == length) return true;
+  if (file->error == 0) file->error = errno != 0 ? errno : EIO;
+  return false;
+}
+
+// Opens path, lets write fill it, puts it in its place; throws naming it when any step fails.
+template <typename Writer>
+void WriteFile(const char* path, Writer write) {
+  OutputFile file;
+  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
+  if (!write(WriteToOutput, static_cast<void*>(&file)))
+    CannotWrite(file.path, file.error != 0 ? OutputErrorText(file) : "");
+  if (!CommitOutput(file)) CannotWrite(file.path, OutputErrorText(file));
+}
+
+}  // namespace
+
+void Flatten(const Page& page, FlatPage& flat) {
+  flat = FlatPage{};
+  std::size_t stepCount = 0;
+  for (const PageItem& item : page.items) stepCount += item.steps.size();
+  flat.steps.reserve(stepCount);
+  for (const Box& b : page.sky) flat.sky.insert(flat.sky.end(), {b.left, b.top, b.right, b.bottom});
+  for (const PageItem& item : page.items) {
+    AlmanacItem a{};
+    a.kind = static_cast<int>(item.kind);
+    a.layer = static_cast<int>(item.layer);
+    a.clipToSky = item.clipToSky ? 1 : 0;
+    a.bright = item.bright ? 1 : 0;
+    Copy(item.colour, a.colour);
+    a.centre[0] = item.centre.x;
+    a.centre[1] = item.centre.y;
+    a.diameter = item.diameter;
+    a.steps = flat.steps.data() + flat.steps.size();
+    for (const PathStep& s : item.steps) {
+      flat.steps.push_back(
+          {static_cast<int>(s.kind), {s.c[0].x, s.c[0].y, s.c[1].x, s.c[1].y, s.c[2].x, s.c[2].y}});
+    }
+    a.stepCount = item.steps.size();
+    a.lineWidth = item.lineWidth;
+    a.dash = item.dash;
+    a.text = item.text.c_str();
+    a.size = item.size;
+    a.bold = item.weight == TextWeight::Bold ? 1 : 0;
+    a.origin[0] = item.origin.x;
+    a.origin[1] = item.origin.y;
+    a.haloWidth = item.haloWidth;
+    Copy(item.haloColour, a.haloColour);
+    flat.items.push_back(a);
+  }
+  AlmanacDrawing& d = flat.drawing;
+  d.width = page.width;
+  d.height = page.height;
+  Copy(page.paper, d.paper);
+  d.sky = flat.sky.data();
+  d.skyCount = page.sky.size();
+  d.items = flat.items.data();
+  d.itemCount = flat.items.size();
+}
+
+std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& filter, double left,
+                                     double top, double perMm, int width, int height) {
+  AlmanacFilter f{};
+  for (int l = 0; l < kLayerCount; ++l) f.layers[l] = filter.layers[l] ? 1 : 0;
+  f.onlyItem = filter.onlyItem;
+  f.halos = filter.halos ? 1 : 0;
+  f.paper = filter.paper ? 1 : 0;
+  f.brightOnly = filter.brightOnly ? 1 : 0;
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(width) * height);
+  if (!AlmanacModule().rasterise(&flat.drawing, &f, left, top, perMm, width, height,
+                                 coverage.data()))
+    throw Failure("Harta almanah nu se poate rasteriza pentru masuratoare.");
+  return coverage;
+}
+
+void WritePagePdf(const Page& page, const char* path) {
+  FlatPage flat;
+  Flatten(page, flat);
+  const AlmanacBackend& module = AlmanacModule();
+  WriteFile(path, [&](AlmanacWrite write, void* closure) {
+    return module.writePdf(&flat.drawing, write, closure);
+  });
+}
+
+void WritePagePng(const Page& page, const char* path, int dpi) {
+  const double perMm = dpi / 25.4;
+  const double w = std::ceil(page.width * perMm - 1e-6);
+  const double h = std::ceil(page.height * perMm - 1e-6);
+  if (w > 32767 || h > 32767 || w * h > 4.0e8) {
+    CannotWrite(path, std::to_string(dpi) + " dpi dau o imagine prea mare pentru această hîrtie");
+  }
+  FlatPage flat;
+  Flatten(page, flat);
+  const AlmanacBackend& module = AlmanacModule();
+  WriteFile(path, [&](AlmanacWrite write, void* closure) {
+    return module.writePng(&flat.drawing, dpi, write, closure);
+  });
+}
+
+}  // namespace traseu::almanac

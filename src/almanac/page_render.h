@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "almanac/almanac_backend.h"
+#include "almanac/page.h"
+
+namespace traseu::almanac {
+
+// Which items are painted, and whether with their halos.
+struct RenderFilter {
+  bool layers[kLayerCount] = {true, true, true, true, true, true, true, true, true, true};
+  int onlyItem = -1;        // >= 0: that item alone
+  bool halos = true;        // false: the bare ink, for measuring
+  bool paper = true;        // fill the page with the paper colour first
+  bool brightOnly = false;  // of the discs only the bright stars
+};
+
+// The page flattened into the module's records; the page must outlive it.
+struct FlatPage {
+  std::vector<AlmanacStep> steps;
+  std::vector<AlmanacItem> items;
+  std::vector<double> sky;
+  AlmanacDrawing drawing{};
+};
+void Flatten(const Page& page, FlatPage& flat);
+
+// A coverage raster (one byte a pixel, rows packed) of the filtered page in the region from
+// (left, top) mm, width by height pixels at perMm.
+std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& filter, double left,
+                                     double top, double perMm, int width, int height);
+
+// Writes the page as a one-page PDF (fonts embedded) or as a PNG at dpi, whole or not at all.
+// Throws Failure naming the file when it cannot be written.
+void WritePagePdf(const Page& page, const char* path);
+void WritePagePng(const Page& page, const char* path, int dpi);
+
+}  // namespace traseu::almanac

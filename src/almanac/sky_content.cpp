@@ -1,0 +1,131 @@
+#include "almanac/sky_content.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "chart/catalogue_equinox.h"
+#include "chart/figures.h"
+#include "chart/stars.h"
+#include "chart/track.h"
+#include "ephemeris/apparent_place.h"
+#include "geometry/band.h"
+#include "geometry/field.h"
+
+namespace traseu::almanac {
+
+namespace {
+
+// The classic chart's in-range tests of the stars: strictly inside the band or the field.
+bool InLayout(const ChartSettings& settings, double alpha, double delta) {
+  if (IsBandLayout(settings.planet)) return BandInRange(delta, settings.deltamax);
+  if (!IsFieldLayout(settings.planet)) return false;
+  double px = 0;
+  double py = 0;
+  FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha, px,
+               py);
+  return FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta);
+}
+
+struct StarGathering {
+  const ChartSettings* settings = nullptr;
+  SkyContent* content = nullptr;
+};
+
+void GatherStar(const CatalogueStar& star, void* context) {
+  auto& g = *static_cast<StarGathering*>(context);
+  if (!(star.magnitude < g.settings->limitingMagnitude)) return;
+  if (!InLayout(*g.settings, star.alpha, star.delta)) return;
+  g.content->stars.push_back({star.alpha, star.delta, star.magnitude});
+}
+
+bool Wanted(const char* answer) {
+  return std::strcmp(answer, "d") == 0 || std::strcmp(answer, "D") == 0;
+}
+
+// A point line whose two coordinates were read (the reader keeps (0, 0) for the others).
+bool HasPlace(const FigureTable& table, int i) {
+  return table.alpha[i] != 0 && table.delta[i] != 0;
+}
+
+// The figures of the table the way the classic chart walks them: figure 1 from line 2, each
+// next one after the points its count announces, up to the one before "gata!".
+void GatherFigures(const ChartSettings& settings, const FigureTable& table, SkyContent& content) {
+  int s = 2;
+  for (int c = 1; c <= table.figures; ++c) {
+    const int e = s + table.count[c];
+    SkyFigure figure;
+    figure.name = table.name[c];
+    while (!figure.name.empty() && figure.name.back() == ' ') figure.name.pop_back();
+    // The classic chart's rules: which segments are drawn, which points count for the name.
+    if (HasPlace(table, s) && CountsForFigureName(settings, TablePoint(table, s), true))
+      figure.namePoints.push_back({table.alpha[s], table.delta[s], 0});
+    for (int i = s; i <= e - 2; ++i) {
+      const FigurePoint b = TablePoint(table, i + 1);
+      if (!KeepFigureSegment(settings, TablePoint(table, i), b)) continue;
+      if (HasPlace(table, i + 1) && CountsForFigureName(settings, b, false))
+        figure.namePoints.push_back({table.alpha[i + 1], table.delta[i + 1], 0});
+      if (HasPlace(table, i) && HasPlace(table, i + 1))
+        figure.segments.push_back(
+            {table.alpha[i], table.delta[i], table.alpha[i + 1], table.delta[i + 1]});
+    }
+    content.figures.push_back(std::move(figure));
+    s = e + 1;
+    if (c + 1 > table.figures || std::strcmp(table.name[c + 1], "gata!") == 0) return;
+  }
+}
+
+struct TrackGathering {
+  const ChartSettings* settings = nullptr;
+  SkyContent* content = nullptr;
+};
+
+void GatherTrackPoint(const TrackDate& date, void* context) {
+  auto& g = *static_cast<TrackGathering*>(context);
+  const ChartSettings& settings = *g.settings;
+  SkyTrackPoint point;
+  point.day = date.day;
+  ApparentPlace(date.day, settings.planet, point.alpha, point.delta, settings.ephemeris,
+                settings.equinox);
+  point.inLayout = true;
+  if (IsFieldLayout(settings.planet)) {
+    double px = 0;
+    double py = 0;
+    FieldProject(point.alpha, settings.centreAlpha, point.delta, settings.centreDelta,
+                 settings.fieldAlpha, px, py);
+    point.inLayout = FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta);
+  }
+  const int index = static_cast<int>(g.content->track.size());
+  g.content->track.push_back(point);
+  if (!point.inLayout) return;
+  if (date.monthMark) {
+    g.content->marks.push_back({date.month, index, "1." + std::to_string(date.month)});
+  }
+  if (date.yearEnd) g.content->marks.push_back({13, index, "31." + std::to_string(date.month)});
+}
+
+}  // namespace
+
+void GatherSky(const ChartSettings& settings, const char* cataloguePath, const char* figuresPath,
+               SkyContent& content) {
+  content = SkyContent{};
+  content.equinox = CatalogueEquinox(cataloguePath);
+  StarGathering stars{&settings, &content};
+  ReadCatalogue(cataloguePath, GatherStar, &stars);
+
+  content.figureLines = Wanted(settings.figuresAnswer);
+  content.figureNames = Wanted(settings.namesAnswer);
+  // The file is read whatever the answers, as the classic pass does.
+  if (figuresPath != nullptr && settings.constellationFile[0] != '\0') {
+    // About 40 kB: kept off the stack.
+    const auto table = std::make_unique<FigureTable>();
+    ReadFigures(settings, figuresPath, *table);
+    GatherFigures(settings, *table, content);
+  }
+
+  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
+  TrackGathering track{&settings, &content};
+  WalkTrackDates(settings.year, settings.step, GatherTrackPoint, &track);
+}
+
+}  // namespace traseu::almanac

@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "chart/chart_settings.h"
+
+namespace traseu::almanac {
+
+// What the almanac chart shows of the sky, gathered in reals from the same readers, date walk
+// and ephemeris as the classic chart and not yet placed on the page.
+
+struct SkyStar {
+  double alpha = 0;  // hours
+  double delta = 0;  // degrees
+  double magnitude = 0;
+};
+
+// One drawn segment of a figure, between two point lines of the figure file.
+struct SkySegment {
+  double alpha1 = 0, delta1 = 0;  // hours, degrees
+  double alpha2 = 0, delta2 = 0;
+};
+
+struct SkyFigure {
+  std::string name;                  // as the file gives it, trailing blanks cut
+  std::vector<SkySegment> segments;  // the segments the classic chart draws
+  // The points the classic chart averages for the name: the first point of the figure and
+  // the far end of every drawn segment (hours, degrees).
+  std::vector<SkyStar> namePoints;
+};
+
+// One stepped date of the track.
+struct SkyTrackPoint {
+  double day = 0;         // Julian day
+  double alpha = 0;       // hours
+  double delta = 0;       // degrees
+  bool inLayout = false;  // the field holds it (always true for the band)
+};
+
+// One of the thirteen date marks: k = 1..12 the first point of month k, k = 13 the year's end.
+struct SkyMark {
+  int k = 0;
+  int point = 0;     // index into the track points
+  std::string text;  // "1.3", "31.12": the day, a point and the loop's month
+};
+
+struct SkyContent {
+  std::vector<SkyStar> stars;  // brighter than the limit and inside the band or field
+  std::vector<SkyFigure> figures;
+  bool figureLines = false;  // the figures answer asked for the lines
+  bool figureNames = false;  // and for the names
+  std::vector<SkyTrackPoint> track;
+  std::vector<SkyMark> marks;
+  double equinox = 2000;  // the Julian year of the catalogue's positions (CatalogueEquinox)
+};
+
+// Gathers the content of the chart of settings: the stars of the catalogue at cataloguePath,
+// the figures of the file at figuresPath (when figures or names are asked for), the track of
+// the year at the settings' step with its marks. Keeps the classic chart's rules: stars with
+// m < limitingMagnitude strictly inside the band or field, the segments and name points of
+// KeepFigureSegment and CountsForFigureName on the classic canvas, marks where the date walk sets
+// them (on the field only when the field holds the point). Throws Failure for a bad data file as
+// the classic readers do.
+void GatherSky(const ChartSettings& settings, const char* cataloguePath, const char* figuresPath,
+               SkyContent& content);
+
+}  // namespace traseu::almanac

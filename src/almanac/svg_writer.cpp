@@ -1,0 +1,199 @@
+#include "almanac/svg_writer.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "base/failure.h"
+#include "base/output_file.h"
+#include "base/report_text.h"
+
+namespace traseu::almanac {
+
+const char* LayerName(Layer layer) {
+  static constexpr const char* kNames[kLayerCount] = {
+      "grid", "figures", "stars", "names", "track", "labels", "frame", "scales", "titles", "key"};
+  return kNames[static_cast<int>(layer)];
+}
+
+namespace {
+
+void Number(std::string& out, double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  // "-0.000" reads as 0.
+  if (std::strcmp(text, "-0.000") == 0) std::snprintf(text, sizeof text, "0.000");
+  out += text;
+}
+
+std::string Hex(const Colour& c) {
+  auto channel = [](double v) {
+    return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0), 1.0) * 255));
+  };
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b));
+  return text;
+}
+
+void Escaped(std::string& out, const std::string& text) {
+  for (char ch : text) {
+    switch (ch) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += ch;
+    }
+  }
+}
+
+void Point2(std::string& out, const Point& p) {
+  Number(out, p.x);
+  out += ' ';
+  Number(out, p.y);
+}
+
+void Item(std::string& out, const PageItem& item) {
+  const char* clip = item.clipToSky ? " clip-path=\"url(#sky)\"" : "";
+  switch (item.kind) {
+    case PageItem::Kind::Disc:
+      out += "<circle cx=\"";
+      Number(out, item.centre.x);
+      out += "\" cy=\"";
+      Number(out, item.centre.y);
+      out += "\" r=\"";
+      Number(out, item.diameter / 2);
+      out += "\" fill=\"" + Hex(item.colour) + "\"";
+      if (item.haloWidth > 0) {
+        out += " stroke=\"" + Hex(item.haloColour) + "\" stroke-width=\"";
+        Number(out, 2 * item.haloWidth);
+        out += "\" paint-order=\"stroke\"";
+      }
+      out += clip;
+      out += "/>\n";
+      break;
+    case PageItem::Kind::Path:
+      out += "<path d=\"";
+      for (const PathStep& step : item.steps) {
+        switch (step.kind) {
+          case PathStep::Kind::Move:
+            out += "M";
+            Point2(out, step.c[0]);
+            break;
+          case PathStep::Kind::Line:
+            out += "L";
+            Point2(out, step.c[0]);
+            break;
+          case PathStep::Kind::Curve:
+            out += "C";
+            Point2(out, step.c[0]);
+            out += ' ';
+            Point2(out, step.c[1]);
+            out += ' ';
+            Point2(out, step.c[2]);
+            break;
+        }
+      }
+      out += "\" fill=\"none\" stroke=\"" + Hex(item.colour) + "\" stroke-width=\"";
+      Number(out, item.lineWidth);
+      if (item.dash > 0) {
+        out += "\" stroke-dasharray=\"";
+        Number(out, item.dash);
+        out += ' ';
+        Number(out, item.dash);
+        out += "\"";
+      } else {
+        out += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+      }
+      out += clip;
+      out += "/>\n";
+      break;
+    case PageItem::Kind::Text:
+      out += "<text x=\"";
+      Number(out, item.origin.x);
+      out += "\" y=\"";
+      Number(out, item.origin.y);
+      out += "\" font-size=\"";
+      Number(out, item.size * kMmPerPoint);
+      out += "\"";
+      if (item.weight == TextWeight::Bold) out += " font-weight=\"bold\"";
+      out += " fill=\"" + Hex(item.colour) + "\"";
+      if (item.haloWidth > 0) {
+        out += " stroke=\"" + Hex(item.haloColour) + "\" stroke-width=\"";
+        Number(out, 2 * item.haloWidth);
+        out += "\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
+      }
+      out += clip;
+      out += ">";
+      Escaped(out, item.text);
+      out += "</text>\n";
+      break;
+  }
+}
+
+}  // namespace
+
+std::string PageSvg(const Page& page) {
+  std::string out;
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  out += "width=\"";
+  Number(out, page.width);
+  out += "mm\" height=\"";
+  Number(out, page.height);
+  out += "mm\" viewBox=\"0 0 ";
+  Number(out, page.width);
+  out += ' ';
+  Number(out, page.height);
+  out += "\" font-family=\"";
+  out += kTextFamily;
+  out += "\">\n<defs><clipPath id=\"sky\">";
+  for (const Box& b : page.sky) {
+    out += "<rect x=\"";
+    Number(out, b.left);
+    out += "\" y=\"";
+    Number(out, b.top);
+    out += "\" width=\"";
+    Number(out, b.Width());
+    out += "\" height=\"";
+    Number(out, b.Height());
+    out += "\"/>";
+  }
+  out += "</clipPath></defs>\n<rect id=\"paper\" width=\"100%\" height=\"100%\" fill=\"" +
+         Hex(page.paper) + "\"/>\n";
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    const char* name = LayerName(static_cast<Layer>(layer));
+    out += std::string("<g id=\"") + name + "\" class=\"" + name + "\">\n";
+    for (const PageItem& item : page.items)
+      if (static_cast<int>(item.layer) == layer) Item(out, item);
+    out += "</g>\n";
+  }
+  out += "</svg>\n";
+  return out;
+}
+
+void WritePageSvg(const Page& page, const char* path) {
+  const std::string text = PageSvg(page);
+  OutputFile file;
+  auto fail = [&](const std::string& why) {
+    throw Failure("Harta nu poate fi scrisă în fișierul " + Quoted(path) +
+                  (why.empty() ? "" : ": " + why) + ".");
+  };
+  if (!OpenOutput(path, file)) fail(OutputErrorText(file));
+  if (std::fwrite(text.data(), 1, text.size(), file.stream) != text.size()) {
+    if (file.error == 0) file.error = errno != 0 ? errno : EIO;
+    fail(OutputErrorText(file));
+  }
+  if (!CommitOutput(file)) fail(OutputErrorText(file));
+}
+
+}  // namespace traseu::almanac

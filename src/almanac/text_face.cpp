@@ -1,0 +1,50 @@
+#include "almanac/text_face.h"
+
+#include "base/backend_loader.h"
+#include "base/failure.h"
+
+namespace traseu::almanac {
+
+const char kTextFamily[] = "DejaVu Sans";
+
+const AlmanacBackend& AlmanacModule() {
+  const char* why = nullptr;
+  const void* table = LoadBackend("almanac", kAlmanacBackendVersion, why);
+  if (table == nullptr) {
+    throw Failure(std::string("Harta almanah nu se poate desena: modulul libtraseu_almanac.so (") +
+                  why + ").");
+  }
+  return *static_cast<const AlmanacBackend*>(table);
+}
+
+Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight) {
+  double box[4] = {0, 0, 0, 0};
+  face.backend->measureText(text.c_str(), size, weight == TextWeight::Bold ? 1 : 0, box);
+  return {box[0], box[1], box[2], box[3]};
+}
+
+PageItem TextItem(const TextFace& face, Layer layer, const std::string& text, double size,
+                  TextWeight weight, double x, double baseline, const Colour& colour) {
+  PageItem item;
+  item.kind = PageItem::Kind::Text;
+  item.layer = layer;
+  item.text = text;
+  item.size = size;
+  item.weight = weight;
+  item.colour = colour;
+  item.origin = {x, baseline};
+  const Box ink = TextInk(face, text, size, weight);
+  item.box = {x + ink.left, baseline + ink.top, x + ink.right, baseline + ink.bottom};
+  return item;
+}
+
+void MoveText(PageItem& item, double dx, double dy) {
+  item.origin.x += dx;
+  item.origin.y += dy;
+  item.box.left += dx;
+  item.box.right += dx;
+  item.box.top += dy;
+  item.box.bottom += dy;
+}
+
+}  // namespace traseu::almanac

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "almanac/almanac_backend.h"
+#include "almanac/page.h"
+
+namespace traseu::almanac {
+
+// The page's typeface, measured by the almanac module in millimetres, unhinted, so that what
+// is measured is what is drawn at every resolution.
+struct TextFace {
+  const AlmanacBackend* backend = nullptr;
+  TextFace() : backend(&AlmanacModule()) {}
+};
+
+// The ink box of text at size points relative to its origin (the left end of its baseline), mm.
+Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight);
+
+// A text item with its box filled in: left end at x, baseline at y.
+PageItem TextItem(const TextFace& face, Layer layer, const std::string& text, double size,
+                  TextWeight weight, double x, double baseline, const Colour& colour);
+
+// Moves a text item by (dx, dy), its box with it.
+void MoveText(PageItem& item, double dx, double dy);
+
+}  // namespace traseu::almanac

@@ -1,0 +1,334 @@
+// Whole runs with --style almanac on a small catalogue and figure file: every star disc, figure
+// line end and track point of the SVG stands where the band's or the field's projection puts
+// it on the frame (the frame read from the SVG's clip rectangles, the positions computed here
+// from the projection's formula and the ephemeris), within 0.05 mm; the discs follow the stated
+// size formula; the field frame has its stated aspect; the SVG names its groups; the PDF holds
+// its texts with their fonts embedded; the classic files do not change with --style classic.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart/track.h"
+#include "ephemeris/apparent_place.h"
+#include "support/test_support.h"
+
+namespace traseu {
+namespace {
+
+using test::RunResult;
+
+// Venus 2027 on the band (deltamax 30) and Saturn 2027 on a field 1h48m by 16 degrees around
+// 1h11m, +4 40'; figures and names wanted.
+const std::string kVenus = "2027\n2\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n";
+const std::string kSaturn =
+    "2027\n5\n23\n14\n15\n7\n3\n1\n6\nd\nd\n1\n11\n0\n+\n4\n40\n0\n1.8\n16\n";
+
+struct Star {
+  double alpha, delta, magnitude;
+};
+// Drawn on the band: the first five; on the field: the three near Saturn's field.
+const std::vector<Star> kStars = {
+    {5.9, 7.4, 0.5},  {22.5, 5.0, 1.5}, {13.2, -12.0, 4.0}, {12.0, 10.0, 2.0},
+    {1.2, 6.0, 2.5},  {0.9, 2.0, 5.5},  {1.5, 9.0, -1.0},   {1.0, 4.0, 6.5},  // fainter than 6
+    {3.0, 40.0, 1.0},  // beyond deltamax and off the field
+};
+
+class AlmanacRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = test::MakeTempDir();
+    ASSERT_FALSE(dir_.empty());
+    data_ = dir_ + "/data";
+    std::vector<test::TestStar> stars;
+    for (const Star& s : kStars) stars.push_back({s.alpha, s.delta, s.magnitude});
+    test::WriteDataDir(data_, test::CatalogueBytes(stars),
+                       test::FigureHeaderLine("Orion", 3) + test::FigurePointLine(5.6, 7.4) +
+                           test::FigurePointLine(5.9, 3.0) + test::FigurePointLine(5.2, -1.0) +
+                           test::FigureHeaderLine("Pisces", 3) + test::FigurePointLine(1.2, 6.0) +
+                           test::FigurePointLine(0.9, 2.0) + test::FigurePointLine(1.5, 9.0) +
+                           test::FigureHeaderLine("gata!", 0));
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  RunResult Run(const std::string& answers, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--batch", "--data", data_});
+    return test::RunTraseu(args, answers, dir_);
+  }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+  std::string dir_;
+  std::string data_;
+};
+
+// The body of the SVG group with that id.
+std::string Group(const std::string& svg, const std::string& id) {
+  const std::string open = "<g id=\"" + id + "\" class=\"" + id + "\">";
+  const std::size_t start = svg.find(open);
+  if (start == std::string::npos) return "";
+  const std::size_t end = svg.find("</g>", start);
+  return svg.substr(start + open.size(), end - start - open.size());
+}
+
+struct Rect {
+  double x, y, w, h;
+};
+std::vector<Rect> ClipRects(const std::string& svg) {
+  std::vector<Rect> rects;
+  const std::regex rect(
+      R"re(<rect x="([-0-9.]+)" y="([-0-9.]+)" width="([-0-9.]+)" height="([-0-9.]+)"/>)re");
+  const std::string clip =
+      svg.substr(svg.find("<clipPath"), svg.find("</clipPath>") - svg.find("<clipPath"));
+  for (std::sregex_iterator i(clip.begin(), clip.end(), rect), e; i != e; ++i)
+    rects.push_back(
+        {std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), std::stod((*i)[4])});
+  return rects;
+}
+
+struct Circle {
+  double x, y, r;
+};
+std::vector<Circle> Circles(const std::string& group) {
+  std::vector<Circle> circles;
+  const std::regex circle(R"re(<circle cx="([-0-9.]+)" cy="([-0-9.]+)" r="([-0-9.]+)")re");
+  for (std::sregex_iterator i(group.begin(), group.end(), circle), e; i != e; ++i)
+    circles.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3])});
+  return circles;
+}
+
+struct Xy {
+  double x, y;
+};
+// The points a group's paths pass through: every move, line end and curve end.
+std::vector<std::vector<Xy>> PathPoints(const std::string& group) {
+  std::vector<std::vector<Xy>> paths;
+  const std::regex path(R"re(<path d="([^"]*)")re");
+  const std::regex step(R"re(([MLC])([-0-9. ]+))re");
+  for (std::sregex_iterator i(group.begin(), group.end(), path), e; i != e; ++i) {
+    const std::string d = (*i)[1];
+    std::vector<Xy> points;
+    for (std::sregex_iterator j(d.begin(), d.end(), step), f; j != f; ++j) {
+      std::vector<double> v;
+      std::istringstream in((*j)[2]);
+      for (double n; in >> n;) v.push_back(n);
+      if (v.size() >= 2) points.push_back({v[v.size() - 2], v[v.size() - 1]});
+    }
+    paths.push_back(points);
+  }
+  return paths;
+}
+
+// The band projection written out: strip width w and height h from the frame, 24h at the left
+// of the upper strip, 12h at the left of the lower one.
+Xy OnBand(const std::vector<Rect>& frames, double alpha, double delta) {
+  double x = (24 - alpha) * frames[0].w / 12;
+  int strip = 0;
+  if (x >= frames[0].w) {
+    x -= frames[0].w;
+    strip = 1;
+  }
+  const Rect& f = frames[static_cast<std::size_t>(strip)];
+  return {f.x + x, f.y + f.h * (30 - delta) / 60};
+}
+
+// The field projection written out for Saturn's field.
+Xy OnField(const std::vector<Rect>& frames, double alpha, double delta) {
+  const Rect& f = frames[0];
+  const double alpha0 = 1 + 11.0 / 60;
+  const double delta0 = 4 + 40.0 / 60;
+  return {f.x + f.w / 2 + (alpha0 - alpha) * f.w / 1.8,
+          f.y + f.h / 2 + (delta0 - delta) * f.h / 16};
+}
+
+double Distance(Xy a, Xy b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The nearest of the points to p.
+double Nearest(const std::vector<Xy>& points, Xy p) {
+  double best = 1e9;
+  for (const Xy& q : points) best = std::min(best, Distance(p, q));
+  return best;
+}
+
+constexpr double kTolerance = 0.05;  // mm
+
+void ExpectGeometry(const std::string& svg, bool band) {
+  const std::vector<Rect> frames = ClipRects(svg);
+  ASSERT_EQ(frames.size(), band ? 2u : 1u);
+  auto project = [&](double a, double d) {
+    return band ? OnBand(frames, a, d) : OnField(frames, a, d);
+  };
+
+  // Stars: the ones the limit and the layout keep, each with its disc size.
+  std::vector<Star> want;
+  for (const Star& s : kStars) {
+    if (!(s.magnitude < 6)) continue;
+    if (band && !(std::fabs(s.delta) < 30)) continue;
+    if (!band &&
+        !(std::fabs(1 + 11.0 / 60 - s.alpha) < 0.9 && std::fabs(4 + 40.0 / 60 - s.delta) < 8))
+      continue;
+    want.push_back(s);
+  }
+  const std::vector<Circle> discs = Circles(Group(svg, "stars"));
+  ASSERT_EQ(discs.size(), want.size());
+  for (const Star& s : want) {
+    SCOPED_TRACE(testing::Message() << "star " << s.alpha << " " << s.delta);
+    const Xy p = project(s.alpha, s.delta);
+    const Circle* hit = nullptr;
+    for (const Circle& c : discs)
+      if (Distance({c.x, c.y}, p) < kTolerance) hit = &c;
+    ASSERT_NE(hit, nullptr);
+    // d = 2.5 x 10^(-(m + 1.5) / (limit + 1.5)) mm on A4.
+    const double m = std::max(s.magnitude, -1.5);
+    EXPECT_NEAR(2 * hit->r, 2.5 * std::pow(10.0, -(m + 1.5) / 7.5), 0.002);
+  }
+
+  // Figure lines: every drawn end lies on a figure point, and the points of both figures that
+  // the layout holds are reached.
+  std::vector<Xy> ends;
+  for (const auto& path : PathPoints(Group(svg, "figures")))
+    for (const Xy& p : path) ends.push_back(p);
+  ASSERT_FALSE(ends.empty());
+  const Xy figurePoints[] = {project(5.6, 7.4), project(5.9, 3.0), project(5.2, -1.0),
+                             project(1.2, 6.0), project(0.9, 2.0), project(1.5, 9.0)};
+  for (const Xy& e : ends) {
+    double best = 1e9;
+    for (const Xy& q : figurePoints) best = std::min(best, Distance(e, q));
+    EXPECT_LT(best, kTolerance) << "line end " << e.x << " " << e.y;
+  }
+  EXPECT_LT(Nearest(ends, project(0.9, 2.0)), kTolerance);
+  if (band) {
+    EXPECT_LT(Nearest(ends, project(5.9, 3.0)), kTolerance);
+  }
+
+  // Track: every stepped date of the year whose place the layout holds is a point of the line.
+  std::vector<Xy> track;
+  for (const auto& path : PathPoints(Group(svg, "track")))
+    for (const Xy& p : path) track.push_back(p);
+  std::vector<double> days;
+  WalkTrackDates(
+      2027, 1,
+      [](const TrackDate& d, void* c) { static_cast<std::vector<double>*>(c)->push_back(d.day); },
+      &days);
+  ASSERT_EQ(days.size(), 365u);
+  int checked = 0;
+  for (double day : days) {
+    double alpha = 0, delta = 0;
+    ApparentPlace(day, band ? 2 : 5, alpha, delta, EphemerisMethod::Mean);
+    const Xy p = project(alpha, delta);
+    const Rect& f = frames[band && p.y > frames[1].y ? 1 : 0];
+    if (p.x < f.x || p.x > f.x + f.w || p.y < f.y || p.y > f.y + f.h) continue;
+    ++checked;
+    EXPECT_LT(Nearest(track, p), kTolerance) << "day " << day;
+  }
+  EXPECT_GT(checked, 300);
+}
+
+TEST_F(AlmanacRun, SvgGeometryFollowsTheBandProjection) {
+  const RunResult r = Run(kVenus, {"--style", "almanac", "--svg", Path("v.svg")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectGeometry(test::ReadFile(Path("v.svg")), true);
+}
+
+TEST_F(AlmanacRun, SvgGeometryFollowsTheFieldProjectionOnAFrameOfEqualDegrees) {
+  const RunResult r = Run(kSaturn, {"--style", "almanac", "--print", "--svg", Path("s.svg")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string svg = test::ReadFile(Path("s.svg"));
+  ExpectGeometry(svg, false);
+  const std::vector<Rect> frames = ClipRects(svg);
+  ASSERT_EQ(frames.size(), 1u);
+  const double aspect = 1.8 * 15 * std::cos((4 + 40.0 / 60) * std::numbers::pi / 180) / 16;
+  EXPECT_NEAR(frames[0].w / frames[0].h, aspect, 1e-4);
+}
+
+TEST_F(AlmanacRun, SvgNamesItsGroupsAndWritesTextAsText) {
+  const RunResult r = Run(kVenus, {"--style", "almanac", "--svg", Path("v.svg")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string svg = test::ReadFile(Path("v.svg"));
+  for (const char* id : {"stars", "figures", "names", "track", "labels", "grid", "frame", "scales",
+                         "titles", "key"}) {
+    SCOPED_TRACE(id);
+    EXPECT_NE(svg.find(std::string("<g id=\"") + id + "\" class=\"" + id + "\">"),
+              std::string::npos);
+  }
+  EXPECT_NE(Group(svg, "titles").find(">VENUS 2027</text>"), std::string::npos);
+  EXPECT_NE(Group(svg, "names").find(">Orion</text>"), std::string::npos);
+  EXPECT_NE(Group(svg, "labels").find(">1.3</text>"), std::string::npos);
+  EXPECT_NE(Group(svg, "labels").find(">31.12</text>"), std::string::npos);
+}
+
+TEST_F(AlmanacRun, PdfHoldsItsTextsWithEmbeddedFonts) {
+  const RunResult r =
+      Run(kVenus, {"--style", "almanac", "--print", "--auto-labels", "--pdf", Path("v.pdf")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const RunResult text = test::RunCommand({"pdftotext", Path("v.pdf"), "-"}, "");
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("VENUS 2027"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Orion"), std::string::npos);
+  // A catalogue without its year is read as J2000; the mean track is of date.
+  EXPECT_NE(text.out.find("Stele pina la magnitudinea 6, echinoctiul 2000.0."), std::string::npos);
+  EXPECT_NE(text.out.find("echinoctiul datei."), std::string::npos);
+  for (int month = 1; month <= 12; ++month) {
+    SCOPED_TRACE(month);
+    EXPECT_NE(text.out.find("1." + std::to_string(month)), std::string::npos);
+  }
+  EXPECT_NE(text.out.find("31.12"), std::string::npos);
+  const RunResult fonts = test::RunCommand({"pdffonts", Path("v.pdf")}, "");
+  ASSERT_EQ(fonts.status, 0) << fonts.err;
+  // After the two heading lines, one line per font; "emb" is the fifth column from the right.
+  std::istringstream lines(fonts.out);
+  std::string line;
+  int count = 0;
+  for (int n = 0; std::getline(lines, line); ++n) {
+    if (n < 2) continue;
+    ++count;
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    ASSERT_GE(w.size(), 7u) << line;
+    EXPECT_EQ(w[w.size() - 5], "yes") << line;
+    EXPECT_NE(line.find("DejaVu"), std::string::npos) << line;
+  }
+  EXPECT_GE(count, 1);
+}
+
+TEST_F(AlmanacRun, PngAtTheAskedResolution) {
+  const RunResult r = Run(kSaturn, {"--style", "almanac", "--png", Path("s.png"), "--dpi", "50",
+                                    "--paper", "a4-portrait"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const test::Image image = test::ReadPng(Path("s.png"));
+  EXPECT_EQ(image.width, static_cast<int>(std::ceil(210 / 25.4 * 50 - 1e-6)));
+  EXPECT_EQ(image.height, static_cast<int>(std::ceil(297 / 25.4 * 50 - 1e-6)));
+}
+
+TEST_F(AlmanacRun, ClassicStyleWritesTheSameFilesAsNoStyle) {
+  for (const std::string& answers : {kVenus, kSaturn}) {
+    SCOPED_TRACE(answers.substr(5, 1));
+    ASSERT_EQ(Run(answers, {"--png", Path("a.png"), "--svg", Path("a.svg"), "--pdf", Path("a.pdf")})
+                  .status,
+              0);
+    ASSERT_EQ(Run(answers, {"--style", "classic", "--png", Path("b.png"), "--svg", Path("b.svg"),
+                            "--pdf", Path("b.pdf")})
+                  .status,
+              0);
+    EXPECT_EQ(test::ReadFile(Path("a.png")), test::ReadFile(Path("b.png")));
+    EXPECT_EQ(test::ReadFile(Path("a.svg")), test::ReadFile(Path("b.svg")));
+    const test::Image a = test::ReadPng(Path("a.png"));
+    EXPECT_FALSE(a.index.empty());  // still the 16-colour indexed picture
+    // The PDF's page content: the same drawing (its creation date may differ).
+    const RunResult pa =
+        test::RunCommand({"pdftoppm", "-r", "30", "-png", Path("a.pdf"), Path("pa")}, "");
+    const RunResult pb =
+        test::RunCommand({"pdftoppm", "-r", "30", "-png", Path("b.pdf"), Path("pb")}, "");
+    ASSERT_EQ(pa.status, 0);
+    ASSERT_EQ(pb.status, 0);
+    EXPECT_EQ(test::ReadPng(Path("pa-1.png")).rgbPixels, test::ReadPng(Path("pb-1.png")).rgbPixels);
+  }
+}
+
+}  // namespace
+}  // namespace traseu

@@ -1,0 +1,122 @@
+// The names and date labels of almanac charts with automatic labels, measured on the rendered
+// page: none overlaps another, none lies on the track or on a bright star, none crosses the
+// frame. And the measurement itself sees an overlap that is there.
+#include "almanac/collisions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "almanac/almanac.h"
+#include "almanac/text_face.h"
+#include "display/canvas.h"
+#include "support/test_support.h"
+
+namespace traseu {
+namespace {
+
+ChartSettings Settings(int planet, double alpha0, double delta0, double w, double h) {
+  ChartSettings s;
+  s.year = 2027;
+  s.planet = static_cast<std::int16_t>(planet);
+  s.margin = planet <= 3 ? 17 : 23;
+  s.step = 1;
+  s.limitingMagnitude = 6;
+  std::strcpy(s.figuresAnswer, "d");
+  std::strcpy(s.namesAnswer, "d");
+  std::strcpy(s.constellationFile, planet <= 3 ? "constm.dat" : "const.dat");
+  s.deltamax = 30;
+  s.centreAlpha = alpha0;
+  s.centreDelta = delta0;
+  s.fieldAlpha = w;
+  s.fieldDelta = h;
+  return s;
+}
+
+almanac::Request PrintRequest(const ChartSettings& s) {
+  almanac::Request r;
+  r.catalogue = test::DataDir() + "/saostele.dat";
+  r.figures = test::DataDir() + "/" + s.constellationFile;
+  r.print = true;
+  return r;
+}
+
+TEST(AlmanacCollisions, AutomaticLabelsAndNamesStayClearOnTheRenderedPage) {
+  ResizeCanvas(640, 480);
+  struct Case {
+    const char* name;
+    ChartSettings settings;
+  };
+  const Case cases[] = {
+      {"Mars", Settings(3, 0, 0, 0, 0)},
+      {"Mercury", Settings(1, 0, 0, 0, 0)},
+      {"Jupiter", Settings(4, 10.6, 9.5, 3.6, 28)},
+      {"Saturn", Settings(5, 1.1833, 4.6667, 1.8, 16)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartSettings settings = c.settings;
+    almanac::PlacementReport report;
+    almanac::ChooseLabels(settings, PrintRequest(settings), settings.corrections, report);
+    almanac::Page page;
+    LabelCorrections corrections = settings.corrections;
+    almanac::BuildPage(settings, PrintRequest(settings), false, corrections, page, report);
+    const almanac::Collisions found = almanac::MeasureCollisions(page, 20);
+    EXPECT_GT(found.texts, 13);
+    EXPECT_EQ(found.textPairs, 0);
+    EXPECT_EQ(found.overTrack, 0);
+    EXPECT_EQ(found.overBrightStars, 0);
+    EXPECT_EQ(found.crossingFrame, 0);
+    for (int k = 1; k <= 13; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_TRUE(report.present[k]);
+      EXPECT_TRUE(report.free[k]);
+    }
+  }
+}
+
+TEST(AlmanacCollisions, TheMeasurementSeesWhatIsThere) {
+  const almanac::TextFace face;
+  almanac::Page page;
+  page.width = 100;
+  page.height = 50;
+  page.sky.push_back({10, 10, 90, 40});
+  const almanac::Colour black;
+  // Two names 1 mm apart across: their letters overlap; a label well clear of both.
+  page.items.push_back(TextItem(face, almanac::Layer::Names, "Andromeda", 8,
+                                almanac::TextWeight::Normal, 20, 20, black));
+  page.items.push_back(TextItem(face, almanac::Layer::Names, "Andromeda", 8,
+                                almanac::TextWeight::Normal, 21, 20.5, black));
+  page.items.push_back(
+      TextItem(face, almanac::Layer::Labels, "1.3", 8, almanac::TextWeight::Normal, 60, 30, black));
+  almanac::Collisions c = almanac::MeasureCollisions(page, 20);
+  EXPECT_EQ(c.texts, 3);
+  EXPECT_EQ(c.textPairs, 1);
+  EXPECT_EQ(c.overTrack + c.overBrightStars + c.crossingFrame, 0);
+
+  // A track line through the label, a bright disc on the first name, the frame's edge under
+  // the second name's end.
+  almanac::PageItem line;
+  line.kind = almanac::PageItem::Kind::Path;
+  line.layer = almanac::Layer::Track;
+  line.lineWidth = 0.35;
+  line.steps.push_back({almanac::PathStep::Kind::Move, {{55, 29}, {}, {}}});
+  line.steps.push_back({almanac::PathStep::Kind::Line, {{70, 29}, {}, {}}});
+  page.items.push_back(line);
+  almanac::PageItem disc;
+  disc.kind = almanac::PageItem::Kind::Disc;
+  disc.layer = almanac::Layer::Stars;
+  disc.bright = true;
+  disc.centre = {21, 19};
+  disc.diameter = 2;
+  page.items.push_back(disc);
+  page.sky[0].left = 22;
+  c = almanac::MeasureCollisions(page, 20);
+  EXPECT_EQ(c.overTrack, 1);
+  EXPECT_EQ(c.overBrightStars, 2);  // both names pass over it
+  EXPECT_EQ(c.crossingFrame, 2);
+  EXPECT_GT(c.worstOverlap, 0.1);
+}
+
+}  // namespace
+}  // namespace traseu
