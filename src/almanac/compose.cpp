@@ -755,7 +755,9 @@ class Composer {
       const Sexagesimal dm = DegreesToSignedDms(degrees + (degrees < 0 ? -1e-9 : 1e-9), sign);
       char text[48];
       const char* minus = sign < 0 ? "\u2212" : "+";
-      if (dm.minutes == 0) {
+      if (dm.whole == 0 && dm.minutes == 0) {
+        std::snprintf(text, sizeof text, "0\u00b0");
+      } else if (dm.minutes == 0) {
         std::snprintf(text, sizeof text, "%s%.0f\u00b0", minus, dm.whole);
       } else {
         std::snprintf(text, sizeof text, "%s%.0f\u00b0%.0f\u2032", minus, dm.whole, dm.minutes);

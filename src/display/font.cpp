@@ -46,6 +46,13 @@ constexpr int CapTop() {
 
 constexpr int kCapTop = CapTop();
 
+// The glyphs are drawn narrower than the Hershey design by this factor, advances included:
+// the chart's layout sets its texts side by side at fixed offsets (two digits in 10 columns,
+// a letter and a number a few pixels apart), and at full width they would touch. Columns are
+// rounded from a quarter pixel on, which keeps the narrow round glyphs (0, o, s) symmetric.
+constexpr double kWidthScale = 0.72;
+constexpr double kColumnPhase = 0.25;
+
 // Characters outside 32..126 draw as '?'.
 const FontGlyph& GlyphOf(char c) {
   const int code = static_cast<unsigned char>(c);
@@ -54,7 +61,8 @@ const FontGlyph& GlyphOf(char c) {
 }
 
 // Calls stroke(x1, y1, x2, y2) for every stroke of the text, in pixels from its top left
-// corner. A font unit is size / 12 pixels (size 4: digits 7 pixels high, 6 or 7 apart); each
+// corner. A font unit is size / 12 pixels high and kWidthScale times that wide (size 4: digits
+// 7 pixels high, about 5 apart); each
 // vertex is rounded on its own from the exact pen position, so spacing does not drift.
 // Takes the characters text[0, count), stopping early at a NUL.
 template <typename Stroke>
@@ -72,7 +80,8 @@ void ForEachStroke(const char* text, std::size_t count, int size, Stroke stroke)
         down = false;
         continue;
       }
-      const int x = Round(static_cast<double>(pen + v.x - glyph.left) * unit);
+      const int x =
+          Round(static_cast<double>(pen + v.x - glyph.left) * unit * kWidthScale + kColumnPhase);
       const int y = Round(static_cast<double>(v.y - kCapTop) * unit);
       const bool lone =
           !down && (i + 1 == glyph.count || fontVertices[glyph.first + i + 1].x == kPenUp);

@@ -1,7 +1,10 @@
 #include "driver/dialog.h"
 
 #include <cstring>
+#include <string>
 
+#include "base/failure.h"
+#include "base/float48.h"
 #include "display/console.h"
 #include "geometry/angles.h"
 
@@ -29,6 +32,16 @@ double AskReal(const char* prompt) {
 double AskIndentedReal(int blanks, const char* prompt, const char* name) {
   Prompt(blanks, prompt);
   return ReadReal(name);
+}
+
+// A value worked out from answers, kept at the working precision like the answers themselves:
+// a field centre of 0h 6m and a width of 0.2 hours then put its right edge at exactly 0h.
+double Stored(double value, const char* what) {
+  double stored = 0;
+  if (!RoundToFloat48(value, stored)) {
+    throw Failure(std::string(what) + " depaseste cel mai mare numar real al programului (1.7e38)");
+  }
+  return stored;
 }
 
 void AskText(const char* prompt, char* answer) {
@@ -67,7 +80,7 @@ void AskSettings(ChartSettings& settings) {
     alpha.whole = AskReal("alfa centru :  ore = ");
     alpha.minutes = AskIndentedReal(12, "minute = ", "alfa centru :  minute = ");
     alpha.seconds = AskIndentedReal(11, "secunde = ", "alfa centru :  secunde = ");
-    settings.centreAlpha = HmsToHours(alpha);
+    settings.centreAlpha = Stored(HmsToHours(alpha), "alfa centru");
 
     const char* signPrompt = "delta centru :  semn = ";
     Prompt(0, signPrompt);
@@ -76,7 +89,7 @@ void AskSettings(ChartSettings& settings) {
     delta.whole = AskIndentedReal(15, "grade = ", "delta centru :  grade = ");
     delta.minutes = AskIndentedReal(14, "minute = ", "delta centru :  minute = ");
     delta.seconds = AskIndentedReal(13, "secunde = ", "delta centru :  secunde = ");
-    settings.centreDelta = SignedDmsToDegrees(sign, delta);
+    settings.centreDelta = Stored(SignedDmsToDegrees(sign, delta), "delta centru");
 
     settings.fieldAlpha = AskReal("cimp alfa (ore cu zecimale) = ");
     settings.fieldDelta = AskReal("cimp delta (grade cu zecimale) = ");

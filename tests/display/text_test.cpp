@@ -42,13 +42,15 @@ TEST(Text, LitPixelsStartAtTheTopLeftCorner) {
   }
 }
 
-// Size 4: digits about 7 pixels high and 7 apart; size 5 about a quarter larger.
+// Size 4: digits about 7 pixels high and 5 apart; size 5 about a quarter larger.
 TEST(Text, SizesGiveTheChartsCharacterPitch) {
   struct Case {
     int size;
     double lowHeight, highHeight, lowPitch, highPitch;
   };
-  const Case cases[] = {{4, 7, 8, 6.5, 7.0}, {5, 8.75, 10, 8.0, 8.75}};
+  // Size 4 sets two digits in 10 columns (the layout's numbers stand that close to their
+  // letters and marks); size 5 is a quarter larger.
+  const Case cases[] = {{4, 7, 8, 4.5, 5.0}, {5, 8.75, 10, 5.6, 6.25}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     OpenCanvas(640, 480);

@@ -1,26 +1,38 @@
 // traseu_label_measure: how much the date labels cover on the year's charts, at their default
 // places and after automatic placement.
 //
-//   traseu_label_measure [--from YEAR] [--to YEAR] [--planets LIST] [--png DIR --data DIR]
+//   traseu_label_measure [--from YEAR] [--to YEAR] [--planets LIST] [--half] [--data DIR]
+//                        [--check labels|names|marks] [--png DIR]
 //
 // Charts: the band charts of Mercury, Venus and Mars (step 1, margin 17, deltamax 30) and field
 // charts of Jupiter to Neptune (step 1, margin 23, a field centred on the planet's mean place of
 // the year and a quarter wider and higher than the track), each year from --from to --to
 // (2020 to 2030). For each chart one table row: the overlaps of the default places and of the
 // automatic ones, counted on what the track draws (MeasureLabelOverlaps), the time the placement
-// took, and for every label left without a free place the reason. With --png, each chart is
-// also drawn whole (stars and figures from --data) with its automatic labels into DIR.
+// took, and for every label left without a free place the reason; beside them what the
+// automatic labels cover of the names, of stars brighter than magnitude 3 and of figure lines.
+// With --png, each chart is also drawn whole (stars and figures from --data) with its automatic
+// labels into DIR. --half halves the field's width and height.
+//
+// --check names: for each chart the constellation names that show in the frame, those whose
+// box misses the part of their figure drawn in the frame, those cut by the frame, the field's
+// segments with both ends inside and how many of them are drawn, all segments drawn in the
+// frame, and where each name stands (for comparing two versions).
+// --check marks: for steps 1, 2, 5, 7 and 10, the month and year-end marks expected on the
+// canvas (on the first stepped date at or after their date), those drawn there, and others.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "chart/label_overlaps.h"
 #include "chart/label_placement.h"
 #include "chart/track.h"
+#include "chart_checks.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "display/png_export.h"
@@ -162,11 +174,100 @@ void PrintTotals(const char* name, const Totals& t) {
       t.sum.labelsWithOverlap, t.sum.closePairs, t.sum.dotsInBoxes, t.maxBoxDots);
 }
 
+// The chart of the production set: band charts as they are, fields fitted to the track
+// (halved with half).
+ChartSettings ChartOf(int planet, int year, bool half) {
+  ChartSettings s = BaseSettings(planet, year);
+  if (IsFieldLayout(planet)) {
+    FitField(s);
+    if (half) {
+      s.fieldAlpha /= 2;
+      s.fieldDelta /= 2;
+    }
+  }
+  return s;
+}
+
+int RunChecks(const std::string& check, int from, int to, const std::string& planets, bool half,
+              const std::string& dataDir) {
+  char dirTemplate[] = "/tmp/traseu_measure_XXXXXX";
+  const char* dir = mkdtemp(dirTemplate);
+  if (dir == nullptr) return 1;
+  FigureFiles band, field;
+  if (check == "names" &&
+      (!SplitFigures(DataPath(dataDir, "constm.dat"), std::string(dir) + "/m", band) ||
+       !SplitFigures(DataPath(dataDir, "const.dat"), std::string(dir) + "/f", field))) {
+    std::fprintf(stderr, "traseu_label_measure: cannot read the figure files in %s\n",
+                 dataDir.c_str());
+    return 1;
+  }
+  NameCounts total;
+  int charts = 0, chartsWrong = 0;
+  const double steps[] = {1, 2, 5, 7, 10};
+  MarkCounts marks[5];
+  int marksWrongCharts[5] = {};
+  for (const char p : planets) {
+    const int planet = p - '0';
+    if (planet < 1 || planet > 7) continue;
+    for (int year = from; year <= to; ++year) {
+      ChartSettings s = ChartOf(planet, year, half);
+      ++charts;
+      if (check == "names") {
+        NameCounts c;
+        CheckNames(s, IsBandLayout(planet) ? band : field, c);
+        std::printf(
+            "%s %d | names %2d outside %2d cut %2d | inside segments %3d drawn %3d | "
+            "segments drawn %3d | %s\n",
+            kNames[planet], year, c.visible, c.outside, c.cut, c.insideSegments, c.insideDrawn,
+            c.segmentsDrawn, c.places.c_str());
+        total.visible += c.visible;
+        total.outside += c.outside;
+        total.cut += c.cut;
+        total.insideSegments += c.insideSegments;
+        total.insideDrawn += c.insideDrawn;
+        total.segmentsDrawn += c.segmentsDrawn;
+        chartsWrong += c.outside + c.cut + (c.insideSegments - c.insideDrawn) > 0;
+      } else {
+        std::printf("%s %d |", kNames[planet], year);
+        for (int i = 0; i < 5; ++i) {
+          s.step = steps[i];
+          MarkCounts c;
+          CheckMarks(s, c);
+          std::printf(" step %2g: %2d of %2d, %2d other |", steps[i], c.right, c.expected, c.wrong);
+          marks[i].expected += c.expected;
+          marks[i].right += c.right;
+          marks[i].wrong += c.wrong;
+          marksWrongCharts[i] += c.right != c.expected || c.wrong != 0;
+        }
+        std::printf("\n");
+      }
+    }
+  }
+  if (check == "names") {
+    std::printf(
+        "total: charts %d, charts with a fault %d; names %d, outside their figure %d, cut by the "
+        "frame %d; segments with both ends inside %d, drawn %d; segments drawn in the frame %d\n",
+        charts, chartsWrong, total.visible, total.outside, total.cut, total.insideSegments,
+        total.insideDrawn, total.segmentsDrawn);
+  } else {
+    for (int i = 0; i < 5; ++i) {
+      std::printf(
+          "total step %2g: charts %d, charts with a mark off its date %d; marks %d, on "
+          "their date %d, other marks %d\n",
+          steps[i], charts, marksWrongCharts[i], marks[i].expected, marks[i].right, marks[i].wrong);
+    }
+  }
+  std::filesystem::remove_all(dir);
+  return 0;
+}
+
 int Run(int argc, char** argv) {
   int from = 2020, to = 2030;
   std::string planets = "1234567";
   std::string pngDir;
   std::string dataDir = "data";
+  std::string check = "labels";
+  bool half = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 < argc && a == "--from") {
@@ -179,27 +280,37 @@ int Run(int argc, char** argv) {
       pngDir = argv[++i];
     } else if (i + 1 < argc && a == "--data") {
       dataDir = argv[++i];
+    } else if (i + 1 < argc && a == "--check") {
+      check = argv[++i];
+    } else if (a == "--half") {
+      half = true;
     } else {
       std::fprintf(stderr,
-                   "usage: traseu_label_measure [--from Y] [--to Y] [--planets 1234567] "
-                   "[--png DIR] [--data DIR]\n");
+                   "usage: traseu_label_measure [--from Y] [--to Y] [--planets 1234567] [--half] "
+                   "[--check labels|names|marks] [--png DIR] [--data DIR]\n");
       return 2;
     }
   }
   ResizeCanvas(640, 480);
   SetWindowWanted(false);
+  if (check == "names" || check == "marks")
+    return RunChecks(check, from, to, planets, half, dataDir);
+  if (check != "labels") {
+    std::fprintf(stderr, "traseu_label_measure: unknown check %s\n", check.c_str());
+    return 2;
+  }
   std::printf(
       "columns per placement: pairs, pair pixels, tick pixels, dots, scale pixels, "
       "frame crossings, labels with overlap, close pairs, dots in boxes\n");
   std::printf("%-14s | %-34s | %-34s | %6s | corrections x,y k=1..13\n", "chart", "default",
               "automatic", "ms");
   Totals before, after;
+  int coverNames = 0, coverStars = 0, coverLines = 0, chartsCovering = 0;
   for (const char p : planets) {
     const int planet = p - '0';
     if (planet < 1 || planet > 7) continue;
     for (int year = from; year <= to; ++year) {
-      ChartSettings s = BaseSettings(planet, year);
-      if (IsFieldLayout(planet)) FitField(s);
+      ChartSettings s = ChartOf(planet, year, half);
       LabelOverlaps o0, o1;
       MeasureLabelOverlaps(s, o0);
       LabelPlacement placement;
@@ -209,6 +320,13 @@ int Run(int argc, char** argv) {
       MeasureLabelOverlaps(s, o1);
       Add(before, o0);
       Add(after, o1);
+      LabelCover cover;
+      CheckLabelCover(s, DataPath(dataDir, "saostele.dat"), DataPath(dataDir, s.constellationFile),
+                      cover);
+      coverNames += cover.namePixels;
+      coverStars += cover.starPixels;
+      coverLines += cover.linePixels;
+      chartsCovering += cover.namePixels + cover.starPixels + cover.linePixels > 0;
       char chart[32];
       std::snprintf(chart, sizeof chart, "%s %d", kNames[planet], year);
       std::string corr;
@@ -224,6 +342,8 @@ int Run(int argc, char** argv) {
         std::printf("%-14s   field centre %.4f h %.3f deg, %.2f h x %.1f deg\n", "", s.centreAlpha,
                     s.centreDelta, s.fieldAlpha, s.fieldDelta);
       }
+      std::printf("%-14s   automatic labels on names %d, bright stars %d, figure lines %d pixels\n",
+                  "", cover.namePixels, cover.starPixels, cover.linePixels);
       const std::string reasons = Reasons(placement);
       if (!reasons.empty()) std::printf("%-14s   no free place:%s\n", "", reasons.c_str());
       if (!pngDir.empty()) {
@@ -243,6 +363,10 @@ int Run(int argc, char** argv) {
   }
   PrintTotals("default", before);
   PrintTotals("auto", after);
+  std::printf(
+      "auto     charts with labels on names, bright stars or lines %d; name pixels %d, bright "
+      "star pixels %d, figure line pixels %d\n",
+      chartsCovering, coverNames, coverStars, coverLines);
   return 0;
 }
 
