@@ -791,7 +791,7 @@ class Composer {
     const std::string subtitle =
         "Stele pina la magnitudinea " + MagnitudeText(settings_.limitingMagnitude) +
         ", echinoctiul " + YearText(content_.equinox) + ". Drumul: " +
-        (precise ? "teoria planetara ERFA (loc astrometric)"
+        (precise ? "teoria planetara VSOP87 (loc astrometric)"
                  : "elementele medii ale planetei si teoria lui Newcomb a Soarelui") +
         ", " + trackFrame + ".";
     PageItem sub = TextItem(face_, Layer::Titles, subtitle, kSubtitleSize * s_, TextWeight::Normal,
