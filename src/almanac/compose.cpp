@@ -27,6 +27,7 @@ constexpr double kGridLine = 0.25 * kMmPerPoint;
 constexpr double kTickHalf = 1.1;    // half the length of a date tick across the track
 constexpr double kLabelDrop = 0.7;   // from the tick's end to the top of a label at rest
 constexpr double kClearance = 0.35;  // kept free around texts
+constexpr double kTextGap = 1.0;     // between two texts
 constexpr double kLeaderFrom = 2.6;  // a label farther than this from its point gets a leader
 constexpr double kNameReach = 12;    // how far a name may move from its figure's middle
 constexpr int kLabelReach = 24;      // classic pixels each way
@@ -188,18 +189,19 @@ Obstacles Near(const Clutter& c, const Box& region) {
     }
   }
   for (const Box& b : c.boxes) {
-    if (Overlap(b, Grow(r, kClearance))) o.boxes.push_back(b);
+    if (Overlap(b, Grow(r, kTextGap))) o.boxes.push_back(b);
   }
   return o;
 }
 
-bool Clear(const Obstacles& o, const Box& box, double trackHalf, double clearance) {
+// Clear of the track and the stars by clearance, of the other texts by textGap.
+bool Clear(const Obstacles& o, const Box& box, double trackHalf, double clearance, double textGap) {
   const Box grown = Grow(box, trackHalf + clearance);
   for (std::size_t i = 0; i < o.segA.size(); ++i)
     if (SegmentMeetsBox(o.segA[i], o.segB[i], grown)) return false;
   for (std::size_t i = 0; i < o.discCentre.size(); ++i)
     if (DistanceToBox(o.discCentre[i], box) < o.discRadius[i] + clearance) return false;
-  const Box spaced = Grow(box, clearance);
+  const Box spaced = Grow(box, textGap);
   for (const Box& b : o.boxes)
     if (Overlap(b, spaced)) return false;
   return true;
@@ -387,6 +389,9 @@ class Composer {
         item.bright = true;
         clutter_.discCentre.push_back(item.centre);
         clutter_.discRadius.push_back(item.diameter / 2 + item.haloWidth);
+      } else {
+        faintCentre_.push_back(item.centre);
+        faintRadius_.push_back(item.diameter / 2 + item.haloWidth);
       }
       page_.items.push_back(std::move(item));
     }
@@ -422,10 +427,10 @@ class Composer {
         dot.kind = PageItem::Kind::Disc;
         dot.layer = Layer::Track;
         dot.clipToSky = true;
-        dot.colour = scheme_.track;
+        dot.colour = scheme_.label;  // beads on the line, in the marks' colour
         int strip = 0;
         dot.centre = ProjectOnPage(settings_, layout_, p.alpha, p.delta, strip);
-        dot.diameter = 2.2 * kTrackLine * s_;
+        dot.diameter = 1.5 * kTrackLine * s_;
         page_.items.push_back(std::move(dot));
       }
     }
@@ -487,7 +492,7 @@ class Composer {
   bool LabelClear(int k, const PageItem& item, const Obstacles& near) const {
     const MarkPlace& m = marks_[k];
     if (HoldingFrame(layout_, item.box, kClearance * s_) != &layout_.frame[m.strip]) return false;
-    return Clear(near, item.box, clutter_.trackHalf, kClearance * s_);
+    return Clear(near, item.box, clutter_.trackHalf, kClearance * s_, kTextGap * s_);
   }
 
   void PlaceLabel(int k, const PageItem& item, PlacementReport& report, bool free) {
@@ -532,7 +537,9 @@ class Composer {
         MoveText(item, d.x, d.y);
         const double distance = DistanceToBox(m.point, item.box);
         if (distance < (kTickHalf + 0.3) * s_) continue;
-        const double cost = distance + 0.05 * Length(d);
+        // A place nearer to another mark's point costs as much as moving 4 mm further.
+        const double cost =
+            distance + 0.05 * Length(d) + (NearerToAnotherMark(k, item.box, distance) ? 4 * s_ : 0);
         if (cost >= best) continue;
         if (!LabelClear(k, item, near)) continue;
         best = cost;
@@ -542,6 +549,17 @@ class Composer {
       }
     }
     return found;
+  }
+
+  // True when a label box at distance from its own point lies as near to another mark's
+  // point (within a millimetre more): a reader could give it to the wrong date.
+  bool NearerToAnotherMark(int k, const Box& box, double distance) const {
+    for (int j = 1; j <= 13; ++j) {
+      if (j == k || !marks_[j].shown) continue;
+      if (Length(Sub(marks_[j].point, marks_[k].point)) < 1e-6) continue;  // the same point
+      if (DistanceToBox(marks_[j].point, box) < distance + 1.0 * s_) return true;
+    }
+    return false;
   }
 
   void ChooseLabels(LabelCorrections& c, PlacementReport& report) {
@@ -591,6 +609,25 @@ class Composer {
     }
   }
 
+  // Moves a name to the nearest place within reach (rings 0.5 mm apart) that lies inside the
+  // frame and is clear of near; false, the name unmoved, when there is none.
+  bool PlaceNear(PageItem& item, const Obstacles& near, double reach) const {
+    const double step = 0.5 * s_;
+    for (double r = 0; r <= reach; r += step) {
+      const int turns = r == 0 ? 1 : static_cast<int>(std::ceil(2 * std::numbers::pi * r / step));
+      for (int t = 0; t < turns; ++t) {
+        const double angle = 2 * std::numbers::pi * t / turns;
+        const Point d{r * std::cos(angle), r * std::sin(angle)};
+        const Box box = Shift(item.box, d);
+        if (!HoldingFrame(layout_, box, kClearance * s_)) continue;
+        if (!Clear(near, box, clutter_.trackHalf, kClearance * s_, kTextGap * s_)) continue;
+        MoveText(item, d.x, d.y);
+        return true;
+      }
+    }
+    return false;
+  }
+
   void Names(PlacementReport& report) {
     if (!content_.figureNames) return;
     for (const SkyFigure& figure : content_.figures) {
@@ -614,21 +651,15 @@ class Composer {
       item.haloWidth = 0.3 * s_;
       item.haloColour = scheme_.paper;
       const Box region = Grow(item.box, kNameReach * s_);
-      const Obstacles near = Near(clutter_, region);
-      bool placed = false;
-      const double step = 0.5 * s_;
-      for (double r = 0; r <= kNameReach * s_ && !placed; r += step) {
-        const int turns = r == 0 ? 1 : static_cast<int>(std::ceil(2 * std::numbers::pi * r / step));
-        for (int t = 0; t < turns && !placed; ++t) {
-          const double angle = 2 * std::numbers::pi * t / turns;
-          const Point d{r * std::cos(angle), r * std::sin(angle)};
-          const Box box = Shift(item.box, d);
-          if (!HoldingFrame(layout_, box, kClearance * s_)) continue;
-          if (!Clear(near, box, clutter_.trackHalf, kClearance * s_)) continue;
-          MoveText(item, d.x, d.y);
-          placed = true;
-        }
-      }
+      // First a place within half the reach that hides no star at all, then one anywhere
+      // within reach clear of the bright ones.
+      Clutter everyStar = clutter_;
+      everyStar.discCentre.insert(everyStar.discCentre.end(), faintCentre_.begin(),
+                                  faintCentre_.end());
+      everyStar.discRadius.insert(everyStar.discRadius.end(), faintRadius_.begin(),
+                                  faintRadius_.end());
+      bool placed = PlaceNear(item, Near(everyStar, region), kNameReach * s_ / 2);
+      if (!placed) placed = PlaceNear(item, Near(clutter_, region), kNameReach * s_);
       if (!placed) {
         ++report.namesDropped;
         continue;
@@ -791,7 +822,7 @@ class Composer {
     const std::string subtitle =
         "Stele pina la magnitudinea " + MagnitudeText(settings_.limitingMagnitude) +
         ", echinoctiul " + YearText(content_.equinox) + ". Drumul: " +
-        (precise ? "teoria planetara ERFA (loc astrometric)"
+        (precise ? "teoria planetara VSOP87 (loc astrometric)"
                  : "elementele medii ale planetei si teoria lui Newcomb a Soarelui") +
         ", " + trackFrame + ".";
     PageItem sub = TextItem(face_, Layer::Titles, subtitle, kSubtitleSize * s_, TextWeight::Normal,
@@ -855,6 +886,8 @@ class Composer {
   double s_;
   Look look_;
   Clutter clutter_;
+  std::vector<Point> faintCentre_;  // the other stars, which names keep off where they can
+  std::vector<double> faintRadius_;
   MarkPlace marks_[14];
   PageItem labels_[14];
   bool labelPlaced_[14] = {};

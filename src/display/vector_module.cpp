@@ -4,8 +4,10 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "display/graphics.h"
 #include "display/vector_backend.h"
@@ -14,9 +16,11 @@ namespace traseu {
 
 namespace {
 
-// What the painter is gathering into one cairo path: unit squares and fill runs (filled), solid
-// lines (strokes with flat ends) or glyph strokes (round ends, as the raster's end pixels).
-enum class Batch { None, Area, Lines, Glyphs };
+// What the painter is gathering into one cairo path: strokes one pixel wide with flat ends
+// (solid lines; lit pixels and fill runs as row runs, a stroke along the row's middle saying in
+// two points what a rectangle says in four) or glyph strokes (round ends, as the raster's end
+// pixels).
+enum class Batch { None, Strokes, Glyphs };
 
 // Consecutive operations of one kind and one colour become one path, painted when the kind or
 // the colour changes, so the order of painting is the order of the record.
@@ -25,7 +29,40 @@ struct Painter {
   const std::uint32_t* rgb = nullptr;  // the colours 0..15
   Batch batch = Batch::None;
   int colour = -1;
+  // The lit pixels of the area being gathered, y * 2^32 + x: painted as the runs they make in
+  // their rows when the area is painted.
+  std::vector<std::uint64_t> pixels;
 };
+
+void AddPixel(Painter& painter, long long x, long long y) {
+  painter.pixels.push_back((static_cast<std::uint64_t>(y) << 32) | static_cast<std::uint32_t>(x));
+}
+
+// Adds pixels x1..x2 of row y to the path: the stroke along the row's middle, from the left edge
+// of x1 to the right edge of x2, whose width of one covers exactly those pixels.
+void AddRun(cairo_t* cr, double y, double x1, double x2) {
+  cairo_move_to(cr, x1, y + 0.5);
+  cairo_line_to(cr, x2 + 1, y + 0.5);
+}
+
+// Adds the gathered pixels to the path, each run of neighbours in a row as one stroke (a pixel
+// lit twice counts once).
+void AddPixelRuns(Painter& painter) {
+  std::vector<std::uint64_t>& pixels = painter.pixels;
+  std::sort(pixels.begin(), pixels.end());
+  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+  for (std::size_t i = 0; i < pixels.size();) {
+    std::size_t end = i + 1;
+    while (end < pixels.size() && pixels[end] == pixels[end - 1] + 1 &&
+           (pixels[end] >> 32) == (pixels[i] >> 32))
+      ++end;
+    const auto y = static_cast<double>(pixels[i] >> 32);
+    const auto x = static_cast<double>(static_cast<std::uint32_t>(pixels[i]));
+    AddRun(painter.cr, y, x, x + static_cast<double>(end - i - 1));
+    i = end;
+  }
+  pixels.clear();
+}
 
 void SetColour(const Painter& painter, int colour) {
   const std::uint32_t rgb = painter.rgb[colour & 15];
@@ -37,10 +74,8 @@ void SetColour(const Painter& painter, int colour) {
 void Flush(Painter& painter) {
   cairo_t* cr = painter.cr;
   switch (painter.batch) {
-    case Batch::Area:
-      cairo_fill(cr);
-      break;
-    case Batch::Lines:
+    case Batch::Strokes:
+      AddPixelRuns(painter);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
       cairo_stroke(cr);
       break;
@@ -83,10 +118,9 @@ void AddLine(cairo_t* cr, const RecordOp& op) {
   }
 }
 
-// A dotted line lights the pixels whose major coordinate is even: exactly those pixels, as unit
-// squares, found by the raster's own rule (the minor coordinate rounded exactly, a half away from
-// the first end).
-void AddDots(cairo_t* cr, const RecordOp& op) {
+// A dotted line lights the pixels whose major coordinate is even: exactly those pixels, found by
+// the raster's own rule (the minor coordinate rounded exactly, a half away from the first end).
+void AddDots(Painter& painter, const RecordOp& op) {
   const long long a1 = op.yMajor ? op.y1 : op.x1;
   const long long b1 = op.yMajor ? op.x1 : op.y1;
   const long long a2 = op.yMajor ? op.y2 : op.x2;
@@ -102,9 +136,9 @@ void AddDots(cairo_t* cr, const RecordOp& op) {
     }
     const long long b = b1 + sign * offset;
     if (op.yMajor) {
-      cairo_rectangle(cr, static_cast<double>(b), static_cast<double>(a), 1, 1);
+      AddPixel(painter, b, a);
     } else {
-      cairo_rectangle(cr, static_cast<double>(a), static_cast<double>(b), 1, 1);
+      AddPixel(painter, a, b);
     }
   }
 }
@@ -127,21 +161,21 @@ void Replay(cairo_t* cr, const VectorDrawing& drawing) {
   painter.cr = cr;
   painter.rgb = drawing.rgb;
   cairo_set_line_width(cr, 1.0);
-  Begin(painter, Batch::Area, 0);
+  SetColour(painter, 0);
   cairo_rectangle(cr, 0, 0, drawing.width, drawing.height);
+  cairo_fill(cr);
   for (std::size_t n = 0; n < drawing.opCount; ++n) {
     const RecordOp& op = drawing.ops[n];
     switch (op.kind) {
       case RecordKind::Pixel:
-        Begin(painter, Batch::Area, op.colour);
-        cairo_rectangle(cr, op.x1, op.y1, 1, 1);
+        Begin(painter, Batch::Strokes, op.colour);
+        AddPixel(painter, op.x1, op.y1);
         break;
       case RecordKind::Line:
+        Begin(painter, Batch::Strokes, op.colour);
         if (op.lineStyle == DottedLn) {
-          Begin(painter, Batch::Area, op.colour);
-          AddDots(cr, op);
+          AddDots(painter, op);
         } else {
-          Begin(painter, Batch::Lines, op.colour);
           AddLine(cr, op);
         }
         break;
@@ -153,10 +187,10 @@ void Replay(cairo_t* cr, const VectorDrawing& drawing) {
         break;
       }
       case RecordKind::Fill:
-        Begin(painter, Batch::Area, op.colour);
+        Begin(painter, Batch::Strokes, op.colour);
         for (std::uint32_t i = op.first; i < op.first + op.count; ++i) {
           const FillRun& run = drawing.runs[i];
-          cairo_rectangle(cr, run.x1, run.y, run.x2 - run.x1 + 1, 1);
+          AddRun(cr, run.y, run.x1, run.x2);
         }
         break;
     }

@@ -1,13 +1,8 @@
 #include "chart/stars.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -261,23 +256,6 @@ TEST_F(StarPass, ReportsABadCatalogueNamingIt) {
   }
 }
 
-// Writes bytes into the named pipe at path in pieces of piece bytes, so that its reader sees
-// reads that stop short; the pipe is closed at the end, or as soon as the reader has gone.
-void FeedPipe(const std::string& path, const std::string& bytes, std::size_t piece) {
-  // A reader that leaves early gives this thread EPIPE, not a signal that ends the tests.
-  sigset_t pipeSignal;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-  const int fd = ::open(path.c_str(), O_WRONLY);
-  ASSERT_GE(fd, 0);
-  for (std::size_t at = 0; at < bytes.size(); at += piece) {
-    const std::size_t n = std::min(piece, bytes.size() - at);
-    if (::write(fd, bytes.data() + at, n) != static_cast<ssize_t>(n)) break;
-  }
-  ::close(fd);
-}
-
 TEST_F(StarPass, ReadsLongCataloguesAndPipesWhole) {
   // 3000 one-pixel stars, several blocks of reading: five rows of 600 neighbours in the upper
   // strip, x = 18 + i % 600 and y = 17 + Round(207.5 * (30 - delta) / 60).
@@ -309,7 +287,7 @@ TEST_F(StarPass, ReadsLongCataloguesAndPipesWhole) {
     std::thread feeder;
     if (c.pipe) {
       ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
-      feeder = std::thread(FeedPipe, path_, bytes + c.tail, 7);
+      feeder = std::thread(test::FeedPipe, path_, bytes + c.tail, 7);
     } else {
       test::WriteFile(path_, bytes + c.tail);
     }

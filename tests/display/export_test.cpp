@@ -166,6 +166,34 @@ TEST(VectorExport, DotsFallOnTheLitPixelsAndTheFillHidesExactlyWhatItPainted) {
   EXPECT_EQ(test::ChannelDistance(sampled.At(4, 60), PrintPaletteRgb(13)), 0);
 }
 
+// Lit pixels side by side in a row are one run in the file, not a square each.
+TEST(VectorExport, NeighbouringPixelsOfARowAreOneRun) {
+  constexpr int kW = 32, kH = 12;
+  OpenCanvas(kW, kH);
+  for (int x = 10; x <= 15; ++x) PutPixel(x, 5, 15);  // one run of six
+  PutPixel(12, 5, 15);                                // lit again: still the same run
+  PutPixel(20, 5, 15);                                // alone
+  PutPixel(11, 6, 15);                                // a run of two in the next row
+  PutPixel(10, 6, 15);
+  const TempDir dir;
+  const std::string svg = dir.path + "/runs.svg";
+  WriteSvg(svg.c_str(), false);
+  const std::string text = test::ReadFile(svg);
+  std::size_t moves = 0;
+  for (std::size_t at = text.find(" d=\""); at != std::string::npos;
+       at = text.find(" d=\"", at + 1)) {
+    const std::size_t end = text.find('"', at + 4);
+    for (std::size_t i = at + 4; i < end; ++i) moves += text[i] == 'M';
+  }
+  EXPECT_EQ(moves, 3U) << text;
+  const Sampled sampled = test::RenderSvg(svg, kW, kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      EXPECT_LE(test::ChannelDistance(sampled.At(x, y), test::CanvasRgb(x, y, false)),
+                test::kColourSlack)
+          << x << "," << y;
+}
+
 TEST(VectorExport, UnwritableFileIsAFailureNamingIt) {
   OpenCanvas(8, 4);
   const TempDir dir;

@@ -2,8 +2,6 @@
 // pass drawn here, whatever else the run keeps (a vector file's record) or reads from (a pipe).
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,22 +41,6 @@ ChartSettings SettingsOf(const char* answers) {
   std::fclose(in);
   std::fclose(out);
   return settings;
-}
-
-// Writes bytes into the named pipe at path; gives up, without a signal, when the reader goes.
-void FeedPipe(const std::string& path, const std::string& bytes) {
-  sigset_t pipeSignal;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-  const int fd = ::open(path.c_str(), O_WRONLY);
-  if (fd < 0) return;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
-    if (n <= 0) break;
-    at += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
 }
 
 // The pass of these settings drawn in this process, on a 640 by 480 canvas.
@@ -115,7 +97,7 @@ TEST(WholeRunPixels, ThePngHoldsThePassWhateverTheRunKeepsOrReadsFrom) {
         const std::string fifo = piped + "/saostele.dat";
         std::filesystem::remove(fifo);
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        feeder = std::thread(FeedPipe, fifo, catalogue);
+        feeder = std::thread(test::FeedPipe, fifo, catalogue, catalogue.size());
       }
       const test::RunResult result = test::RunTraseu(args, answers, dir);
       if (feeder.joinable()) {

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cmath>
@@ -49,6 +52,12 @@ RunResult RunCommand(const std::vector<std::string>& argv, const std::string& in
   close(inPipe[0]);
   close(outPipe[1]);
   close(errPipe[1]);
+  // A program that ends before it has read all its input (a wrong option) makes the next write
+  // fail: with EPIPE here, not with a signal that ends the tests. The child keeps its own mask.
+  sigset_t pipeSignal, before;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
   size_t written = 0;
   bool inOpen = true;
   if (input.empty()) {
@@ -108,6 +117,11 @@ RunResult RunCommand(const std::vector<std::string>& argv, const std::string& in
   if (inOpen) close(inPipe[1]);
   close(outPipe[0]);
   close(errPipe[0]);
+  // Take the SIGPIPE a failed write left pending before the mask comes back.
+  const timespec now{0, 0};
+  while (sigtimedwait(&pipeSignal, nullptr, &now) == SIGPIPE) {
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   int status = 0;
   waitpid(pid, &status, 0);
   if (WIFEXITED(status))
@@ -138,6 +152,23 @@ std::string DataDir() { return std::string(TRASEU_SOURCE_DIR) + "/data"; }
 void WriteFile(const std::string& path, const std::string& contents) {
   std::ofstream out(path, std::ios::binary);
   out << contents;
+}
+
+void FeedPipe(const std::string& path, const std::string& bytes, std::size_t piece) {
+  // A reader that leaves early gives this thread EPIPE, not a signal that ends the tests.
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  if (fd < 0) return;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t n = std::min(piece, bytes.size() - at);
+    const ssize_t written = ::write(fd, bytes.data() + at, n);
+    if (written <= 0) break;
+    at += static_cast<std::size_t>(written);
+  }
+  ::close(fd);
 }
 
 std::string ReadFile(const std::string& path) {

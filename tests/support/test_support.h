@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ std::string MakeTempDir();
 std::string DataDir();
 
 void WriteFile(const std::string& path, const std::string& contents);
+
+// Writes bytes into the named pipe at path (waiting for its reader) in pieces of at most piece
+// bytes, so that the reader sees reads that stop short, then closes it; gives up without a
+// signal when the reader goes away first. For a thread of its own.
+void FeedPipe(const std::string& path, const std::string& bytes, std::size_t piece);
 std::string ReadFile(const std::string& path);
 
 // An image read back from a PNG: colour indices for an indexed PNG (palette kept in rgb),
