@@ -79,7 +79,13 @@ void AutoLabels(const Options& options, ChartSettings& settings, bool batch) {
   }
   for (int k = 1; k <= 13; ++k) {
     if (!placement.present[k] || placement.free[k]) continue;
-    const std::string report = NoPlaceReport(placement, k);
+    const std::string report =
+        options.style == ChartStyle::Almanac
+            ? LabelName(k) + " nu are loc liber pe harta almanah: pina la " +
+                  std::to_string(kLabelReach) +
+                  " pixeli in jur fiecare loc atinge drumul, alte etichete, numele, stelele "
+                  "stralucitoare sau chenarul; ramine la locul ei"
+            : NoPlaceReport(placement, k);
     if (batch) {
       std::fprintf(stderr, "traseu: %s\n", report.c_str());
     } else {
