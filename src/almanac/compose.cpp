@@ -8,6 +8,7 @@
 
 #include "almanac/scheme.h"
 #include "almanac/star_disc.h"
+#include "chart/label_placement.h"
 #include "chart/planet_name.h"
 #include "ephemeris/ephemeris_method.h"
 #include "geometry/angles.h"
@@ -30,7 +31,6 @@ constexpr double kClearance = 0.35;  // kept free around texts
 constexpr double kTextGap = 1.0;     // between two texts
 constexpr double kLeaderFrom = 2.6;  // a label farther than this from its point gets a leader
 constexpr double kNameReach = 12;    // how far a name may move from its figure's middle
-constexpr int kLabelReach = 24;      // classic pixels each way
 constexpr double kLabelSize = 6.5;   // points
 constexpr double kNameSize = 6.0;
 constexpr double kScaleSize = 6.0;

@@ -24,9 +24,9 @@ struct PlacementReport {
 // Builds the page of the chart: grid, ecliptic, figures, stars, names, track, ticks, labels,
 // frame, scales, titles and key, from content on layout. With autoLabels the names are placed
 // first and the labels then chosen on this page's geometry (whole classic pixels of
-// corrections, within 24 each way), avoiding the other labels, the names, the track, the stars
-// brighter than magnitude 3 and the frame; the chosen values are written to corrections. Without
-// it the labels stand where corrections put them and the names avoid them.
+// corrections, within kLabelReach each way), avoiding the other labels, the names, the track, the
+// stars brighter than magnitude 3 and the frame; the chosen values are written to corrections.
+// Without it the labels stand where corrections put them and the names avoid them.
 void ComposePage(const ChartSettings& settings, const SkyContent& content, const PageLayout& layout,
                  const Look& look, const TextFace& face, bool autoLabels,
                  LabelCorrections& corrections, Page& page, PlacementReport& report);

@@ -25,20 +25,12 @@ void Copy(const Colour& c, double out[3]) {
                 (why.empty() ? "" : ": " + why) + ".");
 }
 
-bool WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
-  auto* file = static_cast<OutputFile*>(closure);
-  errno = 0;
-  if (std::fwrite(data, 1, length, file->stream) == length) return true;
-  if (file->error == 0) file->error = errno != 0 ? errno : EIO;
-  return false;
-}
-
 // Opens path, lets write fill it, puts it in its place; throws naming it when any step fails.
 template <typename Writer>
 void WriteFile(const char* path, Writer write) {
   OutputFile file;
   if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
-  if (!write(WriteToOutput, static_cast<void*>(&file)))
+  if (!write(WriteToOutputFile, static_cast<void*>(&file)))
     CannotWrite(file.path, file.error != 0 ? OutputErrorText(file) : "");
   if (!CommitOutput(file)) CannotWrite(file.path, OutputErrorText(file));
 }

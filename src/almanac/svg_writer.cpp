@@ -189,10 +189,9 @@ void WritePageSvg(const Page& page, const char* path) {
                   (why.empty() ? "" : ": " + why) + ".");
   };
   if (!OpenOutput(path, file)) fail(OutputErrorText(file));
-  if (std::fwrite(text.data(), 1, text.size(), file.stream) != text.size()) {
-    if (file.error == 0) file.error = errno != 0 ? errno : EIO;
+  if (!WriteToOutputFile(&file, reinterpret_cast<const unsigned char*>(text.data()),
+                         static_cast<unsigned int>(text.size())))
     fail(OutputErrorText(file));
-  }
   if (!CommitOutput(file)) fail(OutputErrorText(file));
 }
 

@@ -192,4 +192,12 @@ void RemovePendingOutput() {
   }
 }
 
+bool WriteToOutputFile(void* closure, const unsigned char* data, unsigned int length) {
+  auto* file = static_cast<OutputFile*>(closure);
+  errno = 0;
+  if (std::fwrite(data, 1, length, file->stream) == length) return true;
+  if (file->error == 0) file->error = errno != 0 ? errno : EIO;
+  return false;
+}
+
 }  // namespace traseu

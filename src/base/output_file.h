@@ -41,6 +41,10 @@ bool OpenOutput(const char* path, OutputFile& file);
 // disk, a file-size limit, a broken pipe); the temporary is then removed and the old file stays.
 bool CommitOutput(OutputFile& file);
 
+// Writes length bytes into the open file (closure: the OutputFile), the writer the backend
+// modules are handed. False on a short write, with file.error keeping the reason.
+bool WriteToOutputFile(void* closure, const unsigned char* data, unsigned int length);
+
 // Gives up the file: closes the stream and removes the temporary; the old file stays. Harmless
 // when nothing is open.
 void AbandonOutput(OutputFile& file);

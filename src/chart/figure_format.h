@@ -23,6 +23,9 @@ namespace traseu {
 
 constexpr int kFigureLineColumns = 60;  // characters of a line that are read
 constexpr int kFigureLineBuffer = 64;   // room for one formatted line and its NUL
+// The longest line the reader goes through, bytes without its line end: a file whose line goes
+// on past it (a device that never ends) is refused.
+constexpr long kMaxFigureLineBytes = 1024 * 1024;
 
 constexpr int kFigureAlphaFirst = 1, kFigureAlphaLast = 13;
 constexpr int kFigureDeltaFirst = 16, kFigureDeltaLast = 29;

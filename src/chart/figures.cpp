@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/failure.h"
+#include "base/report_text.h"
 #include "chart/figure_format.h"
 #include "chart/figure_rules.h"
 #include "chart/layout_projection.h"
@@ -23,12 +24,12 @@ namespace {
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void Fail(const char* path, const std::string& what) {
-  throw Failure(std::string("fisierul de figuri ") + path + ": " + what);
+  throw Failure("fisierul de figuri " + Escaped(path) + ": " + what);
 }
 
 [[noreturn]] void FailAt(const char* path, int line, const std::string& what) {
-  throw Failure(std::string("fisierul de figuri ") + path + ", linia " + std::to_string(line) +
-                ": " + what);
+  throw Failure("fisierul de figuri " + Escaped(path) + ", linia " + std::to_string(line) + ": " +
+                what);
 }
 
 // Reads one line, keeping its first 60 characters in line (NUL-terminated) and skipping the
@@ -40,9 +41,15 @@ bool ReadFigureLine(std::FILE* file, const char* path, int lineNumber,
   bool any = false;
   bool crLast = false;  // the last kept character is a CR
   int ch = 0;
+  long bytes = 0;
   while ((ch = std::getc(file)) != EOF) {
     any = true;
     if (ch == '\n') break;
+    if (++bytes > kMaxFigureLineBytes) {
+      FailAt(path, lineNumber,
+             "linia trece de " + std::to_string(kMaxFigureLineBytes / (1024 * 1024)) +
+                 " MB fara sfirsit de linie (din ea se citesc doar primele 60 de caractere)");
+    }
     if (length < kFigureLineColumns) {
       line[length++] = static_cast<char>(ch);
       crLast = ch == '\r';

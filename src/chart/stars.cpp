@@ -12,6 +12,8 @@
 #include "base/failure.h"
 #include "base/float48.h"
 #include "base/read_block.h"
+#include "base/report_text.h"
+#include "chart/catalogue_bound.h"
 #include "chart/layout_projection.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
@@ -56,7 +58,7 @@ namespace {
 constexpr std::size_t kBlockRecords = 1024;
 
 [[noreturn]] void Fail(const char* path, const std::string& what) {
-  throw Failure(std::string("catalogul de stele ") + path + ": " + what);
+  throw Failure("catalogul de stele " + Escaped(path) + ": " + what);
 }
 
 // The catalogue's descriptor, closed on the way out of a failing pass.
@@ -108,6 +110,7 @@ void ReadCatalogue(const char* path, CatalogueVisitor visit, void* context) {
   OpenCatalogue file(path);
   if (file.fd < 0)
     Fail(path, std::string("nu pot deschide fisierul (") + std::strerror(errno) + ")");
+  CheckCatalogueSize(file.fd, path);
   // The records are decoded from a block in memory; the block is the pass's own and is gone
   // with it, so every pass reads the whole file again.
   std::uint8_t block[kBlockRecords * kStarRecordSize];
@@ -116,6 +119,7 @@ void ReadCatalogue(const char* path, CatalogueVisitor visit, void* context) {
     int error = 0;
     const std::size_t got = ReadBlock(file.fd, block, sizeof block, error);
     const std::size_t whole = got / kStarRecordSize;
+    CheckCatalogueCount(records + static_cast<long long>(whole), path);
     for (std::size_t i = 0; i < whole; ++i)
       VisitRecord(block + i * kStarRecordSize, visit, context);
     records += static_cast<long>(whole);

@@ -7,10 +7,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "base/failure.h"
 #include "base/float48.h"
+#include "base/report_text.h"
 
 namespace traseu {
 
@@ -28,6 +31,21 @@ struct TerminalGuard {
 
 TerminalGuard terminalGuard;
 
+// The console's input as read so far, in blocks: the bytes not yet used are bytes[start..end).
+struct ConsoleInput {
+  unsigned char bytes[64 * 1024];
+  std::size_t start = 0;
+  std::size_t end = 0;
+  bool ended = false;        // the end of the input was met (or a read failed): no more reads
+  bool failed = false;       // a read failed
+  bool begun = false;        // the first byte was looked at for a byte-order mark
+  bool lineFeedDue = false;  // a line ended at a CR not yet followed: a LF next belongs to it
+  long long taken = 0;       // bytes taken by the read under way
+  std::string where;         // the question or place of that read, as reports quote it
+};
+
+ConsoleInput consoleInput;
+
 namespace {
 
 constexpr int kTokenLength = 255;  // characters of a number answer kept for parsing
@@ -35,33 +53,113 @@ constexpr int kTokenLength = 255;  // characters of a number answer kept for par
 // How long the rest of an arrow or function key may lag behind its Esc byte, milliseconds.
 constexpr int kKeySequenceWait = 30;
 
-// The next byte of the answer; what was written so far is shown first, so the prompt stands
-// on the screen before the program waits.
-int NextByte() {
+// Taking the next block of input: what was written so far is shown first, so the prompt stands
+// on the screen before the program waits. Adds what one read gives behind the bytes kept; false
+// at the end of the input or on a read error (both stay: the input has ended).
+bool ReadMore() {
+  ConsoleInput& in = consoleInput;
+  if (in.ended) return false;
   std::fflush(console.out);
-  return std::getc(console.in);
+  if (in.start > 0) {
+    std::memmove(in.bytes, in.bytes + in.start, in.end - in.start);
+    in.end -= in.start;
+    in.start = 0;
+  }
+  const std::size_t room = sizeof in.bytes - in.end;
+  if (room == 0) return true;
+  const int fd = fileno(console.in);
+  std::size_t got = 0;
+  if (fd >= 0) {
+    ssize_t n;
+    do {
+      n = read(fd, in.bytes + in.end, room);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) in.failed = true;
+    got = n > 0 ? static_cast<std::size_t>(n) : 0;
+  } else {
+    got = std::fread(in.bytes + in.end, 1, room, console.in);
+    if (got == 0 && std::ferror(console.in)) in.failed = true;
+  }
+  if (got == 0) {
+    in.ended = true;
+    return false;
+  }
+  in.end += got;
+  return true;
+}
+
+// The next byte as it comes, EOF at the end of the input.
+int NextRaw() {
+  ConsoleInput& in = consoleInput;
+  if (in.start == in.end && !ReadMore()) return EOF;
+  return in.bytes[in.start++];
+}
+
+// The UTF-8 byte-order mark that some editors put at the start of a file is no answer.
+void SkipByteOrderMark() {
+  ConsoleInput& in = consoleInput;
+  if (in.start == in.end && !ReadMore()) return;
+  if (in.bytes[in.start] != 0xEF) return;
+  while (in.end - in.start < 3 && ReadMore()) {
+  }
+  if (in.end - in.start >= 3 && in.bytes[in.start + 1] == 0xBB && in.bytes[in.start + 2] == 0xBF) {
+    in.start += 3;
+  }
+}
+
+// Starts an answer (or the wait, or a key): where names it in the reports.
+void BeginRead(const std::string& where) {
+  consoleInput.taken = 0;
+  consoleInput.where = where;
+}
+
+// The next byte of the answer: past a byte-order mark at the very start and past the LF of a
+// CR LF line end; an answer that goes on past kMaxAnswerBytes is refused.
+int NextByte() {
+  ConsoleInput& in = consoleInput;
+  if (!in.begun) {
+    in.begun = true;
+    SkipByteOrderMark();
+  }
+  int c = NextRaw();
+  if (in.lineFeedDue) {
+    in.lineFeedDue = false;
+    if (c == '\n') c = NextRaw();
+  }
+  if (c != EOF && ++in.taken > kMaxAnswerBytes) {
+    throw Failure("intrarea trece de " + std::to_string(kMaxAnswerBytes / (1024 * 1024)) +
+                  " MB la " + in.where +
+                  " fara sa se incheie raspunsul (cu spatiile si liniile goale dinainte)");
+  }
+  return c;
+}
+
+// After a CR that ended a line: a LF right after it belongs to the same line end. Taken now
+// when it is already read, else by the next read, so that nothing waits for it.
+void AfterCarriageReturn() {
+  ConsoleInput& in = consoleInput;
+  if (in.start < in.end) {
+    if (in.bytes[in.start] == '\n') ++in.start;
+  } else {
+    in.lineFeedDue = true;
+  }
 }
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// "the question" as the reports quote it.
-std::string Quoted(const char* text) { return std::string("\"") + text + "\""; }
-
-// The answer as a report shows it: control characters become '?', a cut answer ends in "...".
+// The answer as a report shows it: escaped, a cut answer ending in "...".
 std::string Shown(const char* token, int length, bool cut) {
-  std::string shown = "\"";
-  for (int i = 0; i < length; ++i) {
-    const unsigned char c = static_cast<unsigned char>(token[i]);
-    shown += (c < 32 || c == 127) ? '?' : static_cast<char>(c);
-  }
+  std::string shown(1, '"');
+  shown += Escaped(std::string_view(token, static_cast<std::size_t>(length)));
   if (cut) shown += "...";
-  return shown + "\"";
+  shown += '"';
+  return shown;
 }
 
 [[noreturn]] void EndOfInput(const std::string& where) {
-  if (std::ferror(console.in)) throw Failure("citirea intrarii a esuat la " + where);
+  if (consoleInput.failed) throw Failure("citirea intrarii a esuat la " + where);
   throw Failure("intrarea s-a terminat la " + where);
 }
 
@@ -74,13 +172,24 @@ void DropRest() {
   int c;
   do {
     c = NextByte();
-  } while (c != EOF && c != '\n');
+  } while (c != EOF && !IsLineEnd(c));
+  if (c == '\r') AfterCarriageReturn();
+}
+
+// Whatever follows the last byte read: c itself ended the line, or the rest of the line goes.
+void EndLineAfter(int c) {
+  if (c == '\r') {
+    AfterCarriageReturn();
+  } else if (c != EOF && c != '\n') {
+    DropRest();
+  }
 }
 
 // The answer to a number question: skips blanks and line ends, takes the run up to the next
 // blank or line end, drops the rest of that line. token holds kTokenLength + 1 chars; cut tells
 // that the run was longer than that (its start is kept).
 int ReadToken(const char* question, char* token, bool& cut) {
+  BeginRead(Quoted(question));
   int c;
   do {
     c = NextByte();
@@ -97,7 +206,7 @@ int ReadToken(const char* question, char* token, bool& cut) {
     c = NextByte();
   }
   token[length] = '\0';
-  if (c != EOF && c != '\n') DropRest();
+  EndLineAfter(c);
   return length;
 }
 
@@ -150,6 +259,11 @@ int ByteWithin(int fd, int milliseconds) {
 
 // One key from the terminal in raw mode (no line mode, no echo; Ctrl-C still signals).
 int TerminalKey(const char* where) {
+  if (consoleInput.start < consoleInput.end) {
+    // Typed ahead and read already with a line: the first byte is the key.
+    BeginRead(where);
+    return NextByte();
+  }
   const int fd = fileno(console.in);
   termios raw = terminalGuard.saved;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
@@ -193,10 +307,15 @@ void ConsoleUse(FILE* in, FILE* out) {
   const int outFd = fileno(out);
   console.inTerminal = inFd >= 0 && isatty(inFd);
   console.outTerminal = outFd >= 0 && isatty(outFd);
-  // Unbuffered on any descriptor: the wait after a chart polls the descriptor together with
-  // the window, and a line typed ahead must not sit unseen in the stream's buffer.
+  // The console reads the descriptor itself, in blocks, into consoleInput; the stream's own
+  // buffer stays unused, so no byte typed ahead hides where the wait after a chart cannot see it.
   if (inFd >= 0) std::setvbuf(in, nullptr, _IONBF, 0);
+  consoleInput.start = consoleInput.end = 0;
+  consoleInput.ended = consoleInput.failed = consoleInput.begun = consoleInput.lineFeedDue = false;
+  consoleInput.taken = 0;
 }
+
+bool ConsoleInputBuffered() { return consoleInput.start < consoleInput.end; }
 
 void GuardTerminal() {
   if (!console.inTerminal) return;
@@ -271,42 +390,44 @@ double ReadReal(const char* question) {
 }
 
 void ReadText(const char* question, char* answer) {
+  BeginRead(Quoted(question));
   int c = NextByte();
   if (c == EOF) EndOfInput(Quoted(question));
   int length = 0;
-  int count = 0;  // characters of the line, also those beyond the kept ones
-  int last = 0;
-  while (c != EOF && c != '\n') {
+  while (c != EOF && !IsLineEnd(c)) {
     if (length < kTextAnswerLength) answer[length++] = static_cast<char>(c);
-    ++count;
-    last = c;
     c = NextByte();
   }
-  // A line typed with CR LF ends before its CR.
-  if (last == '\r' && count == length) --length;
+  if (c == '\r') AfterCarriageReturn();
   answer[length] = '\0';
 }
 
 char ReadSign(const char* question) {
+  BeginRead(Quoted(question));
   const int c = NextByte();
   if (c == EOF) EndOfInput(Quoted(question));
-  if (c == '\n') return kEmptyLineSign;
+  if (IsLineEnd(c)) {
+    EndLineAfter(c);
+    return kEmptyLineSign;
+  }
   DropRest();
-  return static_cast<char>(c);  // '\r' of an empty CR LF line is kEmptyLineSign already
+  return static_cast<char>(c);
 }
 
 int ReadKey(const char* where) {
   std::fflush(console.out);
   if (console.inTerminal && terminalGuard.valid) return TerminalKey(where);
+  BeginRead(where);
   const int c = NextByte();
   if (c == EOF) EndOfInput(where);
   return c;
 }
 
 void DropLine(const char* where) {
+  BeginRead(where);
   const int c = NextByte();
   if (c == EOF) EndOfInput(where);
-  if (c != '\n') DropRest();
+  EndLineAfter(c);
 }
 
 }  // namespace traseu

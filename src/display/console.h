@@ -5,9 +5,9 @@
 namespace traseu {
 
 // The text console of the dialogs: where it reads and writes, and the terminal mode it must
-// give back. Reads from a descriptor are unbuffered so that a key read after a line read sees
-// the keyboard itself, not bytes already taken into a buffer, and so that polling the
-// descriptor (the wait after a chart, with a window open) sees every byte not yet read.
+// give back. The input is read in blocks (a terminal gives one line a read) into the console's
+// own buffer, which the key read and the wait after a chart look at before the descriptor, so
+// that what was typed ahead is seen there as it was typed.
 struct Console {
   FILE* in = stdin;
   FILE* out = stdout;
@@ -22,6 +22,11 @@ constexpr int kEscKey = 27;
 constexpr int kOtherKey = 0;            // an arrow or function key: some key, but never Esc
 constexpr int kTextAnswerLength = 255;  // characters kept of a text answer
 constexpr char kEmptyLineSign = 13;     // the sign character of an empty line
+
+// The most input one read may take, bytes: an answer with the blanks and line ends before it and
+// the rest of its line, a text line, the line of the wait. Past it the input is refused as no
+// answer (a device that never ends); a 10 MB line of blanks is still an answer.
+constexpr long long kMaxAnswerBytes = 64LL * 1024 * 1024;
 
 // Reads from in and writes to out from now on (stdin and stdout at start). Tests hand in
 // fmemopen streams; only streams on a terminal get the raw key mode and the clear sequence.
@@ -50,8 +55,15 @@ void ClearScreen();
 void Write(const char* text);
 void WriteLine(const char* text);
 
+// True when bytes already read from the input wait in the console's buffer (for the wait after
+// a chart, which polls the descriptor only when none do).
+bool ConsoleInputBuffered();
+
 // The reading rules of the dialogs. question names the question in the error report, e.g.
-// "ANUL = ". Every read throws Failure at the end of input, and for a malformed answer.
+// "ANUL = ". Every read throws Failure at the end of input, for a malformed answer and for a read
+// that goes on past kMaxAnswerBytes. A line ends at LF, at CR LF or at a CR alone. A UTF-8
+// byte-order mark at the very start of the input is skipped. Reports escape the answer's bytes
+// outside printable ASCII (Escaped).
 //
 // A whole number: blanks and line ends before it are skipped (an empty line only waits for the
 // next); the answer is the run up to the next blank or line end, and the rest of that line is
@@ -64,9 +76,9 @@ std::int16_t ReadInteger(const char* question);
 // beyond its range (about 1.7e38) the answer is the overflow error.
 double ReadReal(const char* question);
 
-// A text: the line up to its line end, at most kTextAnswerLength characters kept into answer
-// (kTextAnswerLength + 1 chars with the NUL); the rest of the line is dropped. An empty line
-// gives an empty text.
+// A text: the line up to its line end (its CR not included), at most kTextAnswerLength
+// characters kept into answer (kTextAnswerLength + 1 chars with the NUL); the rest of the line is
+// dropped. An empty line gives an empty text.
 void ReadText(const char* question, char* answer);
 
 // The first character of the line as typed, a blank too; the rest of the line is dropped. An

@@ -10,6 +10,7 @@
 namespace traseu {
 
 bool ConsoleInputReady(int milliseconds) {
+  if (ConsoleInputBuffered()) return true;
   const int fd = fileno(console.in);
   if (fd < 0) return true;
   pollfd ready{fd, POLLIN, 0};

@@ -46,16 +46,6 @@ VectorDrawing Drawing(bool printColours) {
   return drawing;
 }
 
-// The module's writer into the output file; a short write stops the file with an error, and
-// the file keeps the reason.
-bool WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
-  auto* file = static_cast<OutputFile*>(closure);
-  errno = 0;
-  if (std::fwrite(data, 1, length, file->stream) == length) return true;
-  if (file->error == 0) file->error = errno != 0 ? errno : EIO;
-  return false;
-}
-
 // Checks what the module gave and puts the file in its place.
 void Finish(bool painted, OutputFile& file) {
   if (!painted) CannotWrite(file.path.c_str(), file.error != 0 ? OutputErrorText(file) : "");
@@ -97,7 +87,7 @@ void WriteSvg(const char* path, bool printColours) {
   OutputFile file;
   if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
   const VectorDrawing drawing = Drawing(printColours);
-  Finish(backend.writeSvg(&drawing, WriteToOutput, &file), file);
+  Finish(backend.writeSvg(&drawing, WriteToOutputFile, &file), file);
 }
 
 void WritePdf(const char* path, const Paper& paper, bool printColours) {
@@ -105,8 +95,9 @@ void WritePdf(const char* path, const Paper& paper, bool printColours) {
   OutputFile file;
   if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
   const VectorDrawing drawing = Drawing(printColours);
-  Finish(backend.writePdf(&drawing, WriteToOutput, &file, paper.width, paper.height, kPaperMargin),
-         file);
+  Finish(
+      backend.writePdf(&drawing, WriteToOutputFile, &file, paper.width, paper.height, kPaperMargin),
+      file);
 }
 
 }  // namespace traseu

@@ -296,6 +296,64 @@ TEST_F(AlmanacRun, PdfHoldsItsTextsWithEmbeddedFonts) {
   EXPECT_GE(count, 1);
 }
 
+TEST_F(AlmanacRun, AutomaticLabelsAreSavedAsPixelOffsetsThatRedrawTheSameChart) {
+  const RunResult a = Run(kSaturn, {"--style", "almanac", "--auto-labels", "--save-labels",
+                                    Path("s.lab"), "--svg", Path("auto.svg")});
+  ASSERT_EQ(a.status, 0) << a.err;
+  // 26 whole numbers, a pair a line.
+  std::istringstream saved(test::ReadFile(Path("s.lab")));
+  std::vector<long> values;
+  for (std::string word; saved >> word;) {
+    ASSERT_EQ(word.find_first_not_of("-0123456789"), std::string::npos) << word;
+    values.push_back(std::stol(word));
+  }
+  ASSERT_EQ(values.size(), 26u);
+  bool moved = false;
+  for (long v : values) moved = moved || v != 0;
+  EXPECT_TRUE(moved);  // the crowded loop of Saturn's year moves some labels
+  const RunResult b =
+      Run(kSaturn, {"--style", "almanac", "--labels", Path("s.lab"), "--svg", Path("again.svg")});
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(test::ReadFile(Path("auto.svg")), test::ReadFile(Path("again.svg")));
+  // The same offsets move the labels of the almanac: the chart without them differs.
+  ASSERT_EQ(Run(kSaturn, {"--style", "almanac", "--svg", Path("rest.svg")}).status, 0);
+  EXPECT_NE(Group(test::ReadFile(Path("rest.svg")), "labels"),
+            Group(test::ReadFile(Path("auto.svg")), "labels"));
+}
+
+// The x and y of the <text> in the group that reads text.
+Xy TextAt(const std::string& group, const std::string& text) {
+  const std::regex item(R"re(<text x="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)re");
+  for (std::sregex_iterator i(group.begin(), group.end(), item), e; i != e; ++i)
+    if ((*i)[3] == text) return {std::stod((*i)[1]), std::stod((*i)[2])};
+  ADD_FAILURE() << "no text " << text;
+  return {0, 0};
+}
+
+TEST_F(AlmanacRun, LabelOffsetsScaleByTheFramesWidthsAndHeights) {
+  // x[1] = 10, y[1] = -20 pixels of the 640 by 480 classic field (margin 23): its frame is
+  // 639 - 46 = 593 pixels wide and 479 - 46 - 40 = 393 high.
+  std::string offsets = "10 -20\n";
+  for (int k = 2; k <= 13; ++k) offsets += "0 0\n";
+  test::WriteFile(Path("one.lab"), offsets);
+  ASSERT_EQ(Run(kSaturn, {"--style", "almanac", "--svg", Path("rest.svg")}).status, 0);
+  ASSERT_EQ(
+      Run(kSaturn, {"--style", "almanac", "--labels", Path("one.lab"), "--svg", Path("moved.svg")})
+          .status,
+      0);
+  const std::string rest = test::ReadFile(Path("rest.svg"));
+  const std::string moved = test::ReadFile(Path("moved.svg"));
+  const std::vector<Rect> frames = ClipRects(rest);
+  ASSERT_EQ(frames.size(), 1u);
+  const Xy a = TextAt(Group(rest, "labels"), "1.1");
+  const Xy b = TextAt(Group(moved, "labels"), "1.1");
+  EXPECT_NEAR(b.x - a.x, 10 * frames[0].w / 593, 0.002);
+  EXPECT_NEAR(b.y - a.y, -20 * frames[0].h / 393, 0.002);
+  // The other labels stay.
+  EXPECT_NEAR(TextAt(Group(moved, "labels"), "1.2").x, TextAt(Group(rest, "labels"), "1.2").x,
+              1e-9);
+}
+
 TEST_F(AlmanacRun, PngAtTheAskedResolution) {
   const RunResult r = Run(kSaturn, {"--style", "almanac", "--png", Path("s.png"), "--dpi", "50",
                                     "--paper", "a4-portrait"});

@@ -198,7 +198,7 @@ TEST_F(DummyWindow, TheWaitEndsOnEitherEnterKeyOrClosingNotOnOtherKeys) {
     }
     EXPECT_EQ(WaitForEnter("asteptare"), c.want);
     // The console line was not taken.
-    EXPECT_EQ(std::fgetc(console.in), 'l');
+    EXPECT_EQ(ReadKey("dupa asteptare"), 'l');
     CloseGraph();
     std::fclose(input_);
     input_ = nullptr;
@@ -212,7 +212,7 @@ TEST_F(DummyWindow, ALineOnTheConsoleEndsTheWaitAndOtherKeysDoNothing) {
   Push(SDLK_a);
   Push(SDLK_ESCAPE);
   EXPECT_EQ(WaitForEnter("asteptare"), WaitEnd::ConsoleLine);
-  EXPECT_EQ(std::fgetc(console.in), 'n');  // just the one line dropped
+  EXPECT_EQ(ReadKey("dupa asteptare"), 'n');  // just the one line dropped
 }
 
 TEST_F(DummyWindow, TheEndOfInputAtTheWaitIsStillAFailure) {
@@ -235,7 +235,7 @@ TEST_F(DummyWindow, NoWindowWhenNotWanted) {
   // The wait is then the console's alone.
   Console("\nrest");
   EXPECT_EQ(WaitForEnter("asteptare"), WaitEnd::ConsoleLine);
-  EXPECT_EQ(std::fgetc(console.in), 'r');
+  EXPECT_EQ(ReadKey("dupa asteptare"), 'r');
 }
 
 TEST(WindowDisplay, NeedsADisplayOrAChosenVideoDriver) {

@@ -1,12 +1,14 @@
 #include "display/console.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "base/failure.h"
+#include "display/console_ready.h"
 
 namespace traseu {
 namespace {
@@ -120,6 +122,30 @@ TEST_F(ConsoleTest, AcceptedAnswersAndWhatTheyLeaveOnTheLine) {
       {Kind::Sign, "x\n", "120"},
       {Kind::Line, "anything typed\n", ""},
       {Kind::Line, "\n", ""},
+      // A CR alone ends a line too.
+      {Kind::Integer, "3\r", "3"},
+      {Kind::Integer, "\r\r 4 5\r", "4"},
+      {Kind::Real, "2.5\r\r\n", "2.5"},
+      {Kind::Text, "d\r", "d"},
+      {Kind::Text, "\r", ""},
+      {Kind::Sign, "\r", "13"},
+      {Kind::Sign, "-x\r", "45"},
+      {Kind::Line, "typed\r", ""},
+      {Kind::Line, "\r\n", ""},
+      // A byte-order mark at the start of the input is no part of the answer.
+      {Kind::Integer,
+       "\xEF\xBB\xBF"
+       "2024\n",
+       "2024"},
+      {Kind::Text,
+       "\xEF\xBB\xBF"
+       "da\n",
+       "da"},
+      {Kind::Text,
+       "\xEF\xBB"
+       "x\n",
+       "\xEF\xBB"
+       "x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << KindName(c.kind) << " \"" << c.input << "\"");
@@ -131,6 +157,45 @@ TEST_F(ConsoleTest, AcceptedAnswersAndWhatTheyLeaveOnTheLine) {
       ADD_FAILURE() << f.what();
     }
   }
+}
+
+TEST_F(ConsoleTest, AnswersMayBeLongButNotEndless) {
+  // Each read may take up to kMaxAnswerBytes, the blanks and line ends before the answer and
+  // the rest of its line included: two reads of 60 MB each are two answers.
+  const std::string blanks(30 * 1024 * 1024, ' ');
+  Feed(blanks + "12" + blanks + "\n" + blanks + "\n" + blanks + "13\n");
+  EXPECT_EQ(ReadInteger("Q = "), 12);
+  EXPECT_EQ(ReadInteger("Q = "), 13);
+  for (const Kind kind : {Kind::Integer, Kind::Text, Kind::Line}) {
+    SCOPED_TRACE(KindName(kind));
+    Feed(
+        std::string(static_cast<std::size_t>(kMaxAnswerBytes), kind == Kind::Integer ? '\n' : 'x') +
+        "1\n");
+    try {
+      ReadAs(kind);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+      EXPECT_EQ(std::string(f.what()).rfind("intrarea trece de 64 MB la ", 0), 0u) << f.what();
+    }
+  }
+}
+
+TEST_F(ConsoleTest, WhatWasReadAheadFromAPipeStillCountsAsWaiting) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string typed = "1\n2\n";
+  ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  FILE* in = fdopen(fds[0], "r");
+  ASSERT_NE(in, nullptr);
+  ConsoleUse(in, stdout);
+  EXPECT_EQ(ReadInteger("Q = "), 1);
+  // The pipe is empty now, the second line is in the console's hands.
+  EXPECT_TRUE(ConsoleInputReady(0));
+  EXPECT_EQ(ReadInteger("Q = "), 2);
+  EXPECT_FALSE(ConsoleInputReady(0));
+  close(fds[1]);
+  ConsoleUse(stdin, stdout);
+  std::fclose(in);
 }
 
 TEST_F(ConsoleTest, KeysAreSingleBytesOffATerminal) {
@@ -165,7 +230,13 @@ TEST_F(ConsoleTest, RefusedAnswersNameTheQuestionAndTheAnswer) {
       {Kind::Integer, "32768\n", "\"32768\" nu este intre -32768 si 32767"},
       {Kind::Integer, "-32769\n", "\"-32769\" nu este intre -32768 si 32767"},
       {Kind::Integer, "99999999999999999999\n", "nu este intre -32768 si 32767"},
-      {Kind::Integer, "1\x01\n", "\"1?\" nu este un numar intreg"},
+      {Kind::Integer, "1\x01\n", "\"1\\x01\" nu este un numar intreg"},
+      // Only the first byte-order mark is skipped; a second is part of the answer.
+      {Kind::Integer,
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "7\n",
+       "\"\\xEF\\xBB\\xBF"
+       "7\" nu este un numar intreg"},
       {Kind::Real, "inf\n", "\"inf\" nu este un numar"},
       {Kind::Real, "nan\n", "\"nan\" nu este un numar"},
       {Kind::Real, "0x10\n", "\"0x10\" nu este un numar"},

@@ -133,6 +133,28 @@ TEST_F(LabelsFileTest, RefusesAMalformedFileWithAReportAndKeepsTheOldValues) {
   }
 }
 
+TEST_F(LabelsFileTest, AFileOf64KBIsReadAndALongerOneRefused) {
+  std::string values;
+  for (int i = 1; i <= 26; ++i) values += std::to_string(i) + "\n";
+  const std::size_t padding = static_cast<std::size_t>(kMaxLabelsFileBytes) - values.size();
+  test::WriteFile(Path("full.lab"), values + std::string(padding, ' '));
+  LabelCorrections read;
+  ReadLabelsFile(Path("full.lab").c_str(), read);
+  EXPECT_EQ(read.y[13], 26);
+  test::WriteFile(Path("over.lab"), values + std::string(padding + 1, ' '));
+  LabelCorrections kept = Sample();
+  try {
+    ReadLabelsFile(Path("over.lab").c_str(), kept);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_EQ(std::string(f.what()).rfind(
+                  "fisierul de etichete \"" + Path("over.lab") + "\" trece de 64 KB", 0),
+              0u)
+        << f.what();
+  }
+  EXPECT_EQ(kept.x[13], Sample().x[13]);
+}
+
 TEST_F(LabelsFileTest, FilesThatCannotBeReadOrWrittenFail) {
   LabelCorrections c;
   EXPECT_THROW(ReadLabelsFile(Path("missing.lab").c_str(), c), Failure);

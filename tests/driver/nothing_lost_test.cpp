@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/catalogue_bound.h"
+#include "chart/stars.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -25,6 +27,8 @@ namespace fs = std::filesystem;
 // Batch answers: Venus 2024 and Mars 2025 in the band.
 const std::string kVenus = "2024\n2\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n";
 const std::string kMars = "2025\n3\n17\n12\n15\n7\n3\n2\n6\nd\nd\n30\n";
+// Venus with a limiting magnitude of -5: no star of a catalogue of zeros is drawn.
+const std::string kFaintVenus = "2024\n2\n17\n14\n15\n7\n3\n1\n-5\nd\nd\n30\n";
 
 std::string Catalogue() {
   return test::CatalogueBytes({{22.5, 5.0, 1.5}, {5.9, 7.4, 0.5}, {23.0, -2.0, 3.5}});
@@ -84,6 +88,9 @@ struct Launch {
   std::vector<std::string> args;
   std::string stdinFile = "answers.txt";
   rlim_t fileSizeLimit = 0;
+  std::string stdoutFile = "/dev/null";
+  rlim_t addressSpaceLimit = 0;  // bytes, 0: none
+  bool brokenStderr = false;     // stderr a pipe whose reader is gone
 };
 
 // A started run: its pid and the reading end of its stderr, a pipe (a file would fall under the
@@ -104,17 +111,33 @@ Child Start(const Launch& launch, const std::string& workDir) {
   }
   if (chdir(workDir.c_str()) != 0) _exit(126);
   const int in = open(launch.stdinFile.c_str(), O_RDONLY);
-  const int out = open("/dev/null", O_WRONLY);
+  const int out = open(launch.stdoutFile.c_str(), O_WRONLY);
   if (in < 0 || out < 0) _exit(126);
   dup2(in, 0);
   dup2(out, 1);
   dup2(errPipe[1], 2);
   close(errPipe[0]);
   close(errPipe[1]);
+  if (launch.brokenStderr) {
+    int broken[2];
+    if (pipe(broken) != 0) _exit(126);
+    close(broken[0]);
+    dup2(broken[1], 2);
+    close(broken[1]);
+  }
   if (launch.fileSizeLimit > 0) {
     const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
   }
+  if (launch.addressSpaceLimit > 0) {
+    const rlimit limit{launch.addressSpaceLimit, launch.addressSpaceLimit};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+  }
+  // The signals a test run ignores or blocks are no business of the program's.
+  signal(SIGPIPE, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   std::vector<std::string> argv{TRASEU_BINARY, "--no-window"};
   argv.insert(argv.end(), launch.args.begin(), launch.args.end());
   std::vector<char*> pointers;
@@ -157,6 +180,21 @@ class NothingLost : public testing::Test {
     test::WriteFile(work_ + "/answers.txt", kVenus);
     test::WriteFile(work_ + "/mars.txt", kMars);
     test::WriteFile(work_ + "/offsets.lab", Offsets());
+    test::WriteFile(work_ + "/faint.txt", kFaintVenus);
+    // Data directories whose catalogue or figure file never ends.
+    for (const char* name : {"zero-stars", "zero-figures"}) {
+      test::WriteDataDir(work_ + "/" + name, Catalogue(), Figures());
+    }
+    fs::remove(work_ + "/zero-stars/saostele.dat");
+    ASSERT_EQ(symlink("/dev/zero", (work_ + "/zero-stars/saostele.dat").c_str()), 0);
+    fs::remove(work_ + "/zero-figures/constm.dat");
+    ASSERT_EQ(symlink("/dev/zero", (work_ + "/zero-figures/constm.dat").c_str()), 0);
+    // A catalogue one record over the bound, sparse, beside the work directory (too large to
+    // compare byte for byte).
+    test::WriteDataDir(root_ + "/big", Catalogue(), Figures());
+    ASSERT_EQ(truncate((root_ + "/big/saostele.dat").c_str(),
+                       static_cast<off_t>(kMaxCatalogueRecords + 1) * kStarRecordSize),
+              0);
     ASSERT_EQ(Run({{"--data", "data", "--batch", "--png", "old.png", "--svg", "old.svg", "--pdf",
                     "old.pdf", "--size", "320x240", "--ephemeris", "mean"},
                    "mars.txt"}),
@@ -192,6 +230,12 @@ class NothingLost : public testing::Test {
   std::string err_;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 bool OneLine(const std::string& text) {
   return !text.empty() && text.find('\n') == text.size() - 1;
 }
@@ -202,8 +246,9 @@ TEST_F(NothingLost, ClashesFailuresAndRepeatsEndWithTheirReportAndLeaveEveryFile
     const char* name;
     Launch launch;
     int status;
-    std::string report;     // part of the first line of stderr
-    std::string unchanged;  // a file that must keep its bytes (empty: only the general rule)
+    std::string report;          // part of the first line of stderr
+    std::string unchanged;       // a file that must keep its bytes (empty: only the general rule)
+    std::string rewritten = "";  // a file that must be a whole new one
   };
   const std::string batch[] = {"--data", "data", "--batch"};
   auto Args = [&](std::vector<std::string> more) {
@@ -288,6 +333,54 @@ TEST_F(NothingLost, ClashesFailuresAndRepeatsEndWithTheirReportAndLeaveEveryFile
        0,
        "",
        ""},
+      {"answers that never end",
+       {Args({"--png", "old.png"}), "/dev/zero"},
+       1,
+       "intrarea trece de 64 MB la \"ANUL = \"",
+       "old.png"},
+      {"a labels file that never ends",
+       {Args({"--labels", "/dev/zero", "--png", "old.png"})},
+       1,
+       "fisierul de etichete \"/dev/zero\" trece de 64 KB",
+       "old.png"},
+      {"a figure file that never ends",
+       {{"--data", "zero-figures", "--batch", "--png", "old.png"}},
+       1,
+       "fisierul de figuri zero-figures/constm.dat, linia 1: linia trece de 1 MB",
+       "old.png"},
+      {"a catalogue that never ends",
+       {{"--data", "zero-stars", "--batch", "--png", "old.png"}, "faint.txt"},
+       1,
+       "catalogul de stele zero-stars/saostele.dat: are mai mult de 10000000 de inregistrari",
+       "old.png"},
+      {"a catalogue larger than any",
+       {{"--data", "../big", "--batch", "--png", "old.png"}},
+       1,
+       "catalogul de stele ../big/saostele.dat: are mai mult de 10000000 de inregistrari (550 MB)",
+       "old.png"},
+      // The canvas alone (16384 by 16384, a byte a pixel) is twice the limit.
+      {"a canvas too large for the memory",
+       {Args({"--size", "16384x16384", "--png", "old.png"}), "answers.txt", 0, "/dev/null",
+        rlim_t{128} << 20},
+       1,
+       "memoria nu ajunge",
+       "old.png"},
+      {"notes to a broken stderr in a batch run",
+       {Args({"--size", "80x60", "--auto-labels", "--png", "old.png"}), "answers.txt", 0,
+        "/dev/null", 0, true},
+       0,
+       "",
+       ""},
+      {"help to a full device",
+       {{"--help"}, "answers.txt", 0, "/dev/full"},
+       1,
+       "textul de ajutor nu se poate scrie",
+       ""},
+      {"the version to a full device",
+       {{"--version"}, "answers.txt", 0, "/dev/full"},
+       1,
+       "versiunea nu se poate scrie",
+       ""},
       {"every old chart replaced by a new one",
        {Args({"--png", "old.png", "--svg", "old.svg", "--pdf", "old.pdf"})},
        0,
@@ -296,7 +389,11 @@ TEST_F(NothingLost, ClashesFailuresAndRepeatsEndWithTheirReportAndLeaveEveryFile
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.report.find("/dev/full") != std::string::npos && !fs::exists("/dev/full")) continue;
+    if (c.launch.stdoutFile == "/dev/full" && !fs::exists("/dev/full")) continue;
+    if (c.launch.addressSpaceLimit > 0 && kAddressSanitizer) {
+      std::printf("skipped \"%s\": the address sanitizer needs more address space\n", c.name);
+      continue;
+    }
     const auto before = Snapshot(work_);
     EXPECT_EQ(Run(c.launch), c.status) << err_;
     if (c.status == 0) {
@@ -310,7 +407,11 @@ TEST_F(NothingLost, ClashesFailuresAndRepeatsEndWithTheirReportAndLeaveEveryFile
       }
     }
     if (!c.unchanged.empty()) {
-      EXPECT_EQ(test::ReadFile(work_ + "/" + c.unchanged), before.at(c.unchanged));
+      EXPECT_TRUE(test::ReadFile(work_ + "/" + c.unchanged) == before.at(c.unchanged)) << "changed";
+    }
+    if (!c.rewritten.empty()) {
+      EXPECT_NE(test::ReadFile(work_ + "/" + c.rewritten), before.at(c.rewritten));
+      EXPECT_TRUE(test::ReadFile(work_ + "/" + c.rewritten) != before.at(c.rewritten)) << "kept";
     }
     ExpectNothingLost(before);
     EXPECT_FALSE(fs::exists(work_ + "/r1.png"));
@@ -349,7 +450,7 @@ TEST_F(NothingLost, ARunKilledWhileItWritesLeavesTheOldChart) {
     EXPECT_EQ(fs::path(temporary).parent_path().string(), work_);
     ASSERT_EQ(kill(child.pid, signalNumber), 0);
     EXPECT_EQ(Wait(child, err_), 128 + signalNumber) << err_;
-    EXPECT_EQ(test::ReadFile(work_ + "/old.png"), before.at("old.png"));
+    EXPECT_TRUE(test::ReadFile(work_ + "/old.png") == before.at("old.png")) << "changed";
     if (signalNumber == SIGKILL) {
       // Nothing can run after SIGKILL: its temporary stays, and only that.
       EXPECT_EQ(Temporaries(work_), std::vector<std::string>{temporary});

@@ -48,5 +48,24 @@ TEST_F(TerminalTest, CtrlCDuringAKeyRestoresTheTerminal) {
   EXPECT_TRUE(program_.LineModeAndEcho());
 }
 
+TEST(TerminalJob, CtrlZGivesTheTerminalBackAndFgTakesOneKeyAgain) {
+  test::PtyProgram program;
+  ASSERT_TRUE(program.StartAsJob());
+  ASSERT_TRUE(program.WaitForOutput("<Esc> pentru iesire"));
+  ASSERT_TRUE(program.WaitForRawMode());
+  // Ctrl-Z at the title key: while stopped, the shell has its terminal as it left it.
+  ASSERT_TRUE(program.Type("\x1a"));
+  ASSERT_TRUE(program.WaitForStop());
+  EXPECT_TRUE(program.LineModeAndEcho());
+  // "fg": the shell keeps its own mode on the terminal and continues the job, which puts its
+  // raw mode back, so one key still leaves the title screen.
+  ASSERT_TRUE(program.SetLineModeAndEcho());
+  ASSERT_EQ(kill(program.Pid(), SIGCONT), 0);
+  ASSERT_TRUE(program.WaitForRawMode());
+  ASSERT_TRUE(program.Type("\x1b"));
+  EXPECT_EQ(program.WaitForEnd(), 0);
+  EXPECT_TRUE(program.LineModeAndEcho());
+}
+
 }  // namespace
 }  // namespace traseu

@@ -9,6 +9,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
 namespace traseu::test {
 namespace {
 
@@ -21,6 +24,7 @@ long NowMs() {
 }  // namespace
 
 PtyProgram::~PtyProgram() {
+  if (programPid_ > 0 && !ended_) kill(programPid_, SIGKILL);
   if (pid_ > 0 && !ended_) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -29,7 +33,11 @@ PtyProgram::~PtyProgram() {
   if (master_ >= 0) close(master_);
 }
 
-bool PtyProgram::Start(const std::vector<std::string>& args) {
+bool PtyProgram::Start(const std::vector<std::string>& args) { return Launch(args, false); }
+
+bool PtyProgram::StartAsJob(const std::vector<std::string>& args) { return Launch(args, true); }
+
+bool PtyProgram::Launch(const std::vector<std::string>& args, bool asJob) {
   master_ = posix_openpt(O_RDWR | O_NOCTTY);
   if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return false;
   const char* name = ptsname(master_);
@@ -45,6 +53,8 @@ bool PtyProgram::Start(const std::vector<std::string>& args) {
   tcsetattr(slave_, TCSANOW, &mode);
   std::vector<std::string> argv{TRASEU_BINARY, "--no-window"};
   argv.insert(argv.end(), args.begin(), args.end());
+  int pidPipe[2] = {-1, -1};
+  if (asJob && pipe(pidPipe) != 0) return false;
   pid_ = fork();
   if (pid_ < 0) return false;
   if (pid_ == 0) {
@@ -57,10 +67,68 @@ bool PtyProgram::Start(const std::vector<std::string>& args) {
     std::vector<char*> raw;
     for (auto& a : argv) raw.push_back(a.data());
     raw.push_back(nullptr);
-    execv(raw[0], raw.data());
-    _exit(127);
+    if (!asJob) {
+      execv(raw[0], raw.data());
+      _exit(127);
+    }
+    // A small shell: the program in its own foreground group; this one waits, through stops.
+    signal(SIGTTOU, SIG_IGN);
+    const pid_t program = fork();
+    if (program < 0) _exit(126);
+    if (program == 0) {
+      setpgid(0, 0);
+      tcsetpgrp(0, getpid());
+      signal(SIGTTOU, SIG_DFL);
+      execv(raw[0], raw.data());
+      _exit(127);
+    }
+    setpgid(program, program);
+    tcsetpgrp(0, program);
+    if (write(pidPipe[1], &program, sizeof program) != sizeof program) _exit(126);
+    for (;;) {
+      int status = 0;
+      if (waitpid(program, &status, WUNTRACED) < 0) _exit(126);
+      if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+      if (WIFSIGNALED(status)) _exit(128 + WTERMSIG(status));
+    }
+  }
+  if (asJob) {
+    close(pidPipe[1]);
+    pid_t program = -1;
+    const bool told = read(pidPipe[0], &program, sizeof program) == sizeof program;
+    close(pidPipe[0]);
+    if (!told) return false;
+    programPid_ = program;
   }
   return true;
+}
+
+bool PtyProgram::WaitForStop() {
+  const long end = NowMs() + kPatienceMs;
+  const std::string statPath = "/proc/" + std::to_string(Pid()) + "/stat";
+  for (;;) {
+    // The state is the field after the parenthesised name: "T" while stopped.
+    std::string stat;
+    if (FILE* file = std::fopen(statPath.c_str(), "r")) {
+      char buffer[512];
+      const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
+      std::fclose(file);
+      stat.assign(buffer, n);
+    }
+    const std::size_t close = stat.rfind(')');
+    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T') {
+      return true;
+    }
+    if (NowMs() > end) return false;
+    usleep(2000);
+  }
+}
+
+bool PtyProgram::SetLineModeAndEcho() {
+  termios mode{};
+  if (tcgetattr(slave_, &mode) != 0) return false;
+  mode.c_lflag |= ICANON | ECHO;
+  return tcsetattr(slave_, TCSANOW, &mode) == 0;
 }
 
 bool PtyProgram::WaitForOutput(const std::string& text) {

@@ -19,6 +19,17 @@ class PtyProgram {
   // be made.
   bool Start(const std::vector<std::string>& args = {});
 
+  // The same, as a shell starts a job: the program in a process group of its own in the
+  // foreground of the terminal, under a session leader that waits for it, so that a stop signal
+  // really stops it (a session leader's own group would ignore it). Pid() is the program's.
+  bool StartAsJob(const std::vector<std::string>& args = {});
+
+  // Waits until the program is stopped (by SIGTSTP); false when it does not stop in time.
+  bool WaitForStop();
+
+  // Puts the terminal into line mode with echo, as a shell does when it takes the terminal back.
+  bool SetLineModeAndEcho();
+
   // Reads the program's output until it contains text; false when it does not come in time.
   bool WaitForOutput(const std::string& text);
 
@@ -35,7 +46,7 @@ class PtyProgram {
   // output meanwhile so that the program never blocks writing.
   int WaitForEnd();
 
-  pid_t Pid() const { return pid_; }
+  pid_t Pid() const { return programPid_ > 0 ? programPid_ : pid_; }
   const std::string& Output() const { return output_; }
 
   // How long the program may take to come to a key read or to end; a run that passes takes
@@ -45,7 +56,10 @@ class PtyProgram {
  private:
   int master_ = -1;
   int slave_ = -1;
+  bool Launch(const std::vector<std::string>& args, bool asJob);
+
   pid_t pid_ = -1;
+  pid_t programPid_ = -1;  // the program under the session leader of StartAsJob
   bool ended_ = false;
   std::string output_;
 };
