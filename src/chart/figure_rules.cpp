@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/clip_segment.h"
 #include "display/font.h"
 #include "display/graphics.h"
 #include "geometry/field.h"
@@ -32,40 +33,11 @@ bool FitAxis(int lo, int hi, int in1, int in2, int& shift) {
   return true;
 }
 
-// Cuts the real segment (x1, y1)-(x2, y2) to the square |x|, |y| <= kFarPixel (Liang-Barsky);
-// false when no part of it lies there.
-bool CutToSquare(double& x1, double& y1, double& x2, double& y2) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 + kFarPixel, kFarPixel - x1, y1 + kFarPixel, kFarPixel - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-  }
-  if (t0 > t1) return false;
-  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-  x2 = x1 + t1 * dx;
-  y2 = y1 + t1 * dy;
-  x1 = ax;
-  y1 = ay;
-  return true;
-}
-
 // The real pixel of a field point before rounding, as FieldToScreen places it.
 void FieldPixel(const ChartSettings& settings, const FigurePoint& p, double& x, double& y) {
   double dx = 0, dy = 0;
   FieldOffsetOnFrame(p.px, p.py, settings.fieldAlpha, settings.fieldDelta,
-                     GetMaxX() - 2 * settings.margin, GetMaxY() - 2 * settings.margin - 40, dx,
-                     dy);
+                     GetMaxX() - 2 * settings.margin, GetMaxY() - 2 * settings.margin - 40, dx, dy);
   x = GetMaxX() / 2.0 + dx;
   y = GetMaxY() / 2.0 + dy;
 }
@@ -138,7 +110,8 @@ void FigureSegmentPixels(const ChartSettings& settings, const FigurePoint& a, co
   const bool far = std::fabs(ax) > kFarPixel || std::fabs(ay) > kFarPixel ||
                    std::fabs(bx) > kFarPixel || std::fabs(by) > kFarPixel;
   if (!far) return;
-  if (!CutToSquare(ax, ay, bx, by)) return;  // never on the canvas: its pixels clip away
+  if (!ClipSegment(ax, ay, bx, by, -kFarPixel, -kFarPixel, kFarPixel, kFarPixel))
+    return;  // never on the canvas: its pixels clip away
   x1 = Round(ax);
   y1 = Round(ay);
   x2 = Round(bx);
