@@ -59,6 +59,30 @@ bool CountsForFigureName(const ChartSettings& settings, const FigurePoint& p, bo
   return !first || (std::abs(p.x) < 1000 && std::abs(p.y) < 1000);
 }
 
+bool FigureNameCorner(const ChartSettings& settings, const FigurePoint* points, int count, int& x,
+                      int& y) {
+  if (count <= 0) return false;
+  const bool field = IsFieldLayout(settings.planet);
+  auto firstSide = [&](const FigurePoint& p) {
+    return !field || !(std::fabs(p.px - points[0].px) > kWrapHours);
+  };
+  int near = 0;
+  for (int i = 0; i < count; ++i) near += firstSide(points[i]);
+  const bool takeFirstSide = 2 * near >= count;
+  // Wider than 16 bits: 99 points near x = 639 would overflow a 16-bit sum.
+  long k = 0, sumX = 0, sumY = 0;
+  for (int i = 0; i < count; ++i) {
+    if (firstSide(points[i]) != takeFirstSide) continue;
+    ++k;
+    sumX += points[i].x;
+    sumY += points[i].y;
+  }
+  // Integer division truncates toward zero, as the mean is meant to.
+  x = static_cast<int>(sumX / k);
+  y = static_cast<int>(sumY / k);
+  return true;
+}
+
 bool FitFigureName(const ChartSettings& settings, const char* name, int& x, int& y) {
   const TextBox box = TextExtent(name, 4);
   if (box.width == 0) return true;  // lights nothing
