@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "chart/field_scale.h"
+#include "chart/figures.h"
 #include "chart/frame.h"
+#include "chart/stars.h"
 #include "display/canvas.h"
 #include "display/font.h"
 #include "display/graphics.h"
 #include "display/record.h"
+#include "geometry/current_point.h"
 
 namespace traseu {
 
@@ -110,6 +114,7 @@ void DrawChartMasks(const ChartSettings& settings, ChartMasks& masks) {
       static_cast<std::size_t>(masks.width) * static_cast<std::size_t>(masks.height);
   masks.part.assign(size, 0);
   masks.scale.assign(size, 0);
+  masks.sky.assign(size, 0);
 
   ClearScratch();
   SetColor(kLit);
@@ -123,6 +128,60 @@ void DrawChartMasks(const ChartSettings& settings, ChartMasks& masks) {
   if (IsFieldLayout(settings.planet)) DrawFieldScale(lit);
   MarkScale(masks);
   ClearScratch();
+}
+
+namespace {
+
+// Adds flag to masks.sky wherever the scratch canvas is lit, then clears the scratch.
+void TakeSky(ChartMasks& masks, std::uint8_t flag) {
+  const std::size_t n = std::min(masks.sky.size(), canvas.pixels.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (canvas.pixels[i] != 0) masks.sky[i] = static_cast<std::uint8_t>(masks.sky[i] | flag);
+  }
+  ClearScratch();
+}
+
+}  // namespace
+
+void DrawSkyMasks(const ChartSettings& settings, const char* catalogue, const char* figures,
+                  ChartMasks& masks) {
+  masks.sky.assign(masks.part.size(), 0);
+  ChartSettings lit = settings;
+  lit.starColour = kLit;
+  lit.constellationColour = kLit;
+  ClearScratch();
+  if (figures != nullptr) {
+    const bool names =
+        std::strcmp(settings.namesAnswer, "d") == 0 || std::strcmp(settings.namesAnswer, "D") == 0;
+    const bool lines = std::strcmp(settings.figuresAnswer, "d") == 0 ||
+                       std::strcmp(settings.figuresAnswer, "D") == 0;
+    if (names) {
+      std::strcpy(lit.figuresAnswer, "n");
+      ResetCurrentPoint();
+      DrawConstellations(lit, figures);
+      TakeSky(masks, kSkyName);
+    }
+    if (lines) {
+      std::strcpy(lit.figuresAnswer, settings.figuresAnswer);
+      std::strcpy(lit.namesAnswer, "n");
+      ResetCurrentPoint();
+      DrawConstellations(lit, figures);
+      TakeSky(masks, kSkyLine);
+    }
+  }
+  if (catalogue != nullptr) {
+    lit.limitingMagnitude = std::min(settings.limitingMagnitude, kBrightMagnitude);
+    ResetCurrentPoint();
+    DrawStars(lit, catalogue);
+    TakeSky(masks, kSkyStar);
+  }
+  ResetCurrentPoint();
+  ClearScratch();
+}
+
+std::uint8_t SkyAt(const ChartMasks& masks, int x, int y) {
+  if (x < 0 || y < 0 || x >= masks.width || y >= masks.height || masks.sky.empty()) return 0;
+  return masks.sky[IndexOf(masks.width, x, y)];
 }
 
 int PartAt(const ChartMasks& masks, int x, int y) {

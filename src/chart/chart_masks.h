@@ -18,7 +18,16 @@ struct ChartMasks {
   std::vector<std::int16_t> part;
   // Per pixel: 1 inside the box of a scale or title text, or lit by a scale tick.
   std::vector<std::uint8_t> scale;
+  // Per pixel, what the sky pass draws there (DrawSkyMasks; all 0 until then): kSkyName for a
+  // constellation name's text pixel, kSkyStar for the symbol of a star brighter than
+  // magnitude 3, kSkyLine for a figure line's pixel. Only what the settings ask to be drawn.
+  std::vector<std::uint8_t> sky;
 };
+
+constexpr std::uint8_t kSkyName = 1;
+constexpr std::uint8_t kSkyStar = 2;
+constexpr std::uint8_t kSkyLine = 4;
+constexpr double kBrightMagnitude = 3;
 
 // A canvas pixel.
 struct Pixel {
@@ -29,6 +38,16 @@ struct Pixel {
 // Draws the frame, then the band or field scale, of the settings' layout alone and fills
 // masks. Leaves the canvas and the record cleared.
 void DrawChartMasks(const ChartSettings& settings, ChartMasks& masks);
+
+// Draws the names, the stars brighter than magnitude 3 (and than the limiting magnitude) and
+// the figure lines of the settings' chart alone, each from the file at its path (a null path
+// draws nothing of its kind), and fills masks.sky; masks must come from DrawChartMasks. Leaves
+// the canvas and the record cleared. Throws Failure as the star pass and the figures do.
+void DrawSkyMasks(const ChartSettings& settings, const char* catalogue, const char* figures,
+                  ChartMasks& masks);
+
+// The sky flags at a pixel, 0 off the canvas.
+std::uint8_t SkyAt(const ChartMasks& masks, int x, int y);
 
 // The part number at a pixel, -1 off the canvas.
 int PartAt(const ChartMasks& masks, int x, int y);

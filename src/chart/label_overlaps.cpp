@@ -206,17 +206,19 @@ void MeasureLabelOverlaps(const ChartSettings& settings, LabelOverlaps& overlaps
     ++overlaps.coveredDots;
     flagged[text[at] - 1] = true;
   }
-  for (const bool f : flagged) overlaps.labelsWithOverlap += f;
+  // A dot between a label's strokes is covered as well as one under them.
   std::vector<std::uint8_t> boxed(text.size(), 0);
   for (const Pixel& d : dots) {
     if (d.x < 0 || d.y < 0 || d.x >= w || d.y >= h || boxed[index(d)] != 0) continue;
-    for (const DrawnLabel& l : labels) {
-      if (!InBox(l, d)) continue;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (!InBox(labels[i], d)) continue;
       boxed[index(d)] = 1;
       ++overlaps.dotsInBoxes;
+      flagged[i] = true;
       break;
     }
   }
+  for (const bool f : flagged) overlaps.labelsWithOverlap += f;
 }
 
 }  // namespace traseu

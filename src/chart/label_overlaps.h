@@ -16,12 +16,13 @@ struct LabelOverlaps {
                               // scale tick
   int frameCrossings = 0;     // labels with a text pixel on the frame or in another of the
                               // frame's parts than their point (not counted: points off canvas)
-  int labelsWithOverlap = 0;  // labels that have any of the above
+  int labelsWithOverlap = 0;  // labels that have any of the above, or a dot in their box
   // Not an overlap, but hard to read: pairs of labels that do not overlap and whose boxes
   // stand less than 2 blank columns apart side by side (rows shared or adjacent) or on
   // adjacent rows (columns shared), such as "1.121.11".
   int closePairs = 0;
-  // Track dots inside a label's box, under its text or between its strokes (each pixel once).
+  // Track dots inside a label's box, under its text or between its strokes (each pixel once):
+  // covered as well.
   int dotsInBoxes = 0;
 };
 

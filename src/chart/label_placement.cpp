@@ -26,7 +26,12 @@ constexpr int kTextSize = 4;
 
 // Weights of the cost of a place: any overlap outweighs every amount of touching and moving,
 // touching (a pixel next to a text pixel) outweighs moving within reach.
+// A label across the frame or the strip gap only when no place within reach is inside; a
+// figure line under a label weighs less than any overlap (lines cross everything) and more
+// than touching.
+constexpr double kFrameWeight = 1e9;
 constexpr double kOverlapWeight = 100000;
+constexpr double kLineWeight = 1000;
 constexpr double kTouchWeight = 100;
 constexpr int kRounds = 12;
 
@@ -39,10 +44,13 @@ struct Candidate {
   int dx = 0;
   int dy = 0;
   double distance = 0;
-  // Against the fixed parts of the chart: track dots, scale and frame.
+  // Against the fixed parts of the chart: track dots, scale, frame, names and bright stars,
+  // figure lines.
   int dots = 0;
   int scale = 0;
   int frame = 0;
+  int sky = 0;
+  int lines = 0;
   int touch = 0;
 };
 
@@ -191,19 +199,24 @@ void ScoreFixed(const Label& label, const Obstacles& o, Candidate& c) {
   for (const Pixel& p : label.text) {
     const int x = ax + p.x;
     const int y = ay + p.y;
-    if (DotAt(o, x, y)) ++c.dots;
     if (ScaleAt(o.masks, x, y)) ++c.scale;
     const int part = PartAt(o.masks, x, y);
     if (part <= 0 || (label.part > 0 && part != label.part)) ++c.frame;
+    const std::uint8_t sky = SkyAt(o.masks, x, y);
+    if ((sky & (kSkyName | kSkyStar)) != 0) ++c.sky;
+    if ((sky & kSkyLine) != 0) ++c.lines;
   }
   for (const Pixel& p : label.halo) {
     const int x = ax + p.x;
     const int y = ay + p.y;
-    if (DotAt(o, x, y) || ScaleAt(o.masks, x, y) || PartAt(o.masks, x, y) == 0) ++c.touch;
+    if (DotAt(o, x, y) || ScaleAt(o.masks, x, y) || PartAt(o.masks, x, y) == 0 ||
+        (SkyAt(o.masks, x, y) & (kSkyName | kSkyStar)) != 0) {
+      ++c.touch;
+    }
   }
-  // The track running between the strokes is not covered, but it cuts the label up.
+  // A track dot anywhere in the label's box is covered, under a stroke or between two.
   for (int y = ay + label.boxY1; y <= ay + label.boxY2; ++y) {
-    for (int x = ax + label.boxX1; x <= ax + label.boxX2; ++x) c.touch += DotAt(o, x, y);
+    for (int x = ax + label.boxX1; x <= ax + label.boxX2; ++x) c.dots += DotAt(o, x, y);
   }
   // A tick drawn over the track hides its dots: touching, not overlap, since only the side
   // of the tick can be chosen.
@@ -273,12 +286,12 @@ PairScore ScorePair(const Label& a, const Candidate& ca, const Label& b, const C
   return score;
 }
 
-int FixedOverlap(const Candidate& c) { return c.dots + c.scale + c.frame; }
+int FixedOverlap(const Candidate& c) { return c.dots + c.scale + c.frame + c.sky; }
 
 // The cost of label i at candidate ci with the other placed labels where they are. The
 // default place costs nothing for touching: when it is clear it is kept.
 double Cost(const std::vector<Label>& labels, std::size_t i, const Candidate& c) {
-  int overlap = FixedOverlap(c);
+  int overlap = FixedOverlap(c) - c.frame;
   int touch = c.touch;
   for (std::size_t j = 0; j < labels.size(); ++j) {
     if (j == i || labels[j].chosen < 0) continue;
@@ -288,8 +301,9 @@ double Cost(const std::vector<Label>& labels, std::size_t i, const Candidate& c)
     touch += s.touch;
   }
   const bool isDefault = c.dx == 0 && c.dy == 0;
-  if (isDefault && overlap == 0) return 0;
-  return kOverlapWeight * overlap + kTouchWeight * touch + c.distance;
+  if (isDefault && overlap == 0 && c.frame == 0 && c.lines == 0) return 0;
+  return kFrameWeight * c.frame + kOverlapWeight * overlap + kLineWeight * c.lines +
+         kTouchWeight * touch + c.distance;
 }
 
 // The best candidate of label i given the others: the least cost, the nearest on ties.
@@ -343,6 +357,11 @@ void MakeCandidates(Label& label) {
 
 void PlaceLabels(const ChartSettings& settings, LabelCorrections& corrections,
                  LabelPlacement& placement) {
+  PlaceLabels(settings, nullptr, nullptr, corrections, placement);
+}
+
+void PlaceLabels(const ChartSettings& settings, const char* catalogue, const char* figures,
+                 LabelCorrections& corrections, LabelPlacement& placement) {
   placement = LabelPlacement{};
   if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
 
@@ -353,6 +372,9 @@ void PlaceLabels(const ChartSettings& settings, LabelCorrections& corrections,
 
   Obstacles obstacles;
   DrawChartMasks(settings, obstacles.masks);
+  if (catalogue != nullptr || figures != nullptr) {
+    DrawSkyMasks(settings, catalogue, figures, obstacles.masks);
+  }
   obstacles.width = obstacles.masks.width;
   obstacles.height = obstacles.masks.height;
   obstacles.dots.assign(obstacles.masks.part.size(), 0);
@@ -420,6 +442,8 @@ void PlaceLabels(const ChartSettings& settings, LabelCorrections& corrections,
     placement.dots[l.k] = c.dots;
     placement.scale[l.k] = c.scale;
     placement.frame[l.k] = c.frame;
+    placement.sky[l.k] = c.sky;
+    placement.lines[l.k] = c.lines;
     int shared = 0;
     for (std::size_t j = 0; j < labels.size(); ++j) {
       if (j == i) continue;

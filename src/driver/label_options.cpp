@@ -6,6 +6,7 @@
 #include "chart/label_placement.h"
 #include "display/console.h"
 #include "driver/chart_output.h"
+#include "driver/flow.h"
 #include "driver/labels_file.h"
 
 namespace traseu {
@@ -35,6 +36,7 @@ std::string NoPlaceReport(const LabelPlacement& placement, int k) {
   add(placement.labels[k], "atinge alte etichete");
   add(placement.scale[k], "acopera scara");
   add(placement.frame[k], "iese din chenar");
+  add(placement.sky[k], "acopera nume de constelatii sau stele stralucitoare");
   const std::string why = placement.clearPlace[k]
                               ? "locurile libere din jur sint luate de alte etichete"
                               : "pina la " + std::to_string(kLabelReach) +
@@ -63,7 +65,8 @@ void AutoLabels(const Options& options, ChartSettings& settings, bool batch) {
       placement.clearPlace[k] = report.free[k];
     }
   } else {
-    PlaceLabels(settings, settings.corrections, placement);
+    PlaceLabels(settings, dataFiles.catalogue.c_str(), dataFiles.figures.c_str(),
+                settings.corrections, placement);
   }
   const LabelCorrections& c = settings.corrections;
   if (!batch) {

@@ -5,19 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "chart/chart_masks.h"
+#include "chart/chart_screen.h"
+#include "chart/figures.h"
 #include "chart/label_overlaps.h"
+#include "chart/stars.h"
 #include "chart/track.h"
 #include "display/canvas.h"
 #include "display/font.h"
 #include "display/graphics.h"
 #include "display/record.h"
+#include "ephemeris/apparent_place.h"
 #include "ephemeris/julian_day.h"
 #include "geometry/current_point.h"
+#include "support/test_support.h"
 
 namespace traseu {
 namespace {
@@ -85,14 +92,16 @@ std::vector<Point> TextPixels(const char* text) {
 
 bool AllZero(const LabelOverlaps& o) {
   return o.labelPairs == 0 && o.labelPixels == 0 && o.tickPixels == 0 && o.coveredDots == 0 &&
-         o.scalePixels == 0 && o.frameCrossings == 0 && o.labelsWithOverlap == 0;
+         o.scalePixels == 0 && o.frameCrossings == 0 && o.labelsWithOverlap == 0 &&
+         o.dotsInBoxes == 0;
 }
 
 std::string Show(const LabelOverlaps& o) {
   return "pairs " + std::to_string(o.labelPairs) + ", pair pixels " +
          std::to_string(o.labelPixels) + ", tick pixels " + std::to_string(o.tickPixels) +
          ", dots " + std::to_string(o.coveredDots) + ", scale " + std::to_string(o.scalePixels) +
-         ", frame " + std::to_string(o.frameCrossings);
+         ", frame " + std::to_string(o.frameCrossings) + ", dots in boxes " +
+         std::to_string(o.dotsInBoxes);
 }
 
 class LabelTest : public testing::Test {
@@ -312,6 +321,220 @@ TEST_F(LabelTest, NothingIsPlacedWithoutALayoutOrAPointOnTheCanvas) {
     EXPECT_EQ(c.x[k], 0);
     EXPECT_EQ(c.y[k], 0);
   }
+}
+
+// --- The sky under the labels: names, bright stars, figure lines; the frame ----------------
+
+// The chart these cases draw on: Saturn 2023 in a field 1.61 hours by 7.9 degrees, on which
+// the placement without the sky finds every label a free place.
+ChartSettings SkyField() { return Field(5, 2023, 22.3205, -12.090, 1.61, 7.9); }
+
+// The sky position that the field of s puts at pixel (x, y), from the projection's rule:
+// x = 319.5 + px * 593 / w, y = 239.5 + py * 393 / h on 640 by 480 with margin 23.
+void SkyAt(const ChartSettings& s, int x, int y, double& alpha, double& delta) {
+  alpha = s.centreAlpha - (x - 319.5) * s.fieldAlpha / 593;
+  delta = s.centreDelta - (y - 239.5) * s.fieldDelta / 393;
+}
+
+// The canvas pixels lit by what draw puts on a cleared scratch canvas, as a mask.
+template <typename Draw>
+std::vector<std::uint8_t> Lit(Draw draw) {
+  ClearScratch();
+  ResetCurrentPoint();
+  draw();
+  std::vector<std::uint8_t> mask(canvas.pixels.size());
+  for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = canvas.pixels[i] != 0;
+  ClearScratch();
+  return mask;
+}
+
+// The date labels' text pixels with the corrections of s, each text drawn alone.
+std::vector<std::uint8_t> LabelText(const ChartSettings& s) {
+  ChartSettings t = s;
+  t.marginColour = 15;
+  ClearScratch();
+  DrawTrack(t);
+  const std::vector<test::DrawnText> texts = test::RecordedTexts();
+  return Lit([&] {
+    SetColor(15);
+    SetTextStyle(SmallFont, HorizDir, 4);
+    for (const auto& text : texts) OutTextXY(text.x, text.y, text.text.c_str());
+  });
+}
+
+int Shared(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != 0 && b[i] != 0;
+  return n;
+}
+
+class SkyLabelTest : public LabelTest {
+ protected:
+  void SetUp() override {
+    LabelTest::SetUp();
+    dir_ = test::MakeTempDir();
+    ASSERT_FALSE(dir_.empty());
+    figures_ = dir_ + "/const.dat";
+    catalogue_ = dir_ + "/saostele.dat";
+    s_ = SkyField();
+    LabelPlacement placement;
+    PlaceLabels(s_, free_, placement);
+    ASSERT_TRUE(placement.done);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    LabelTest::TearDown();
+  }
+
+  // Where label k's day text stands with the sky-blind corrections.
+  Point DayText(int k) const {
+    const Point p = MarkPoint(s_, k);
+    return {p.x + free_.x[k] - (k <= 9 ? 4 : 9), p.y + free_.y[k] + 4};
+  }
+
+  std::string dir_, figures_, catalogue_;
+  ChartSettings s_;
+  LabelCorrections free_;
+};
+
+TEST_F(SkyLabelTest, LabelsLeaveNamesAndBrightStars) {
+  // "Libra" written over label 7, a magnitude-1 star on label 9's text, a magnitude-4.5 star
+  // on label 11's text.
+  const Point seven = DayText(7);
+  double a = 0, d = 0;
+  SkyAt(s_, seven.x - 2, seven.y, a, d);
+  test::WriteFile(figures_, test::FigureHeaderLine("Libra", 1) + test::FigurePointLine(a, d) +
+                                test::FigureHeaderLine("gata!", 0));
+  const Point nine = DayText(9);
+  const Point eleven = DayText(11);
+  double a9 = 0, d9 = 0, a11 = 0, d11 = 0;
+  SkyAt(s_, nine.x + 2, nine.y + 3, a9, d9);
+  SkyAt(s_, eleven.x + 2, eleven.y + 3, a11, d11);
+  test::WriteFile(catalogue_, test::CatalogueBytes({{a9, d9, 1.0}, {a11, d11, 4.5}}));
+
+  const auto names = Lit([&] { DrawConstellations(s_, figures_.c_str()); });
+  ChartSettings bright = s_;
+  bright.limitingMagnitude = 3;
+  const auto stars = Lit([&] { DrawStars(bright, catalogue_.c_str()); });
+  ChartSettings blind = s_;
+  blind.corrections = free_;
+  ASSERT_GT(Shared(LabelText(blind), names), 0) << "the name is not on a label";
+  ASSERT_GT(Shared(LabelText(blind), stars), 0) << "the star is not on a label";
+
+  ChartSettings placed = s_;
+  LabelPlacement placement;
+  PlaceLabels(placed, catalogue_.c_str(), figures_.c_str(), placed.corrections, placement);
+  ASSERT_TRUE(placement.done);
+  const auto text = LabelText(placed);
+  EXPECT_EQ(Shared(text, names), 0);
+  EXPECT_EQ(Shared(text, stars), 0);
+  for (int k = 1; k <= 13; ++k) EXPECT_TRUE(placement.free[k]) << k;
+  // The faint star is no obstacle: label 11 keeps its place.
+  EXPECT_EQ(placed.corrections.x[11], free_.x[11]);
+  EXPECT_EQ(placed.corrections.y[11], free_.y[11]);
+  LabelOverlaps o;
+  MeasureLabelOverlaps(placed, o);
+  EXPECT_TRUE(AllZero(o)) << Show(o);
+}
+
+TEST_F(SkyLabelTest, LabelsLeaveFigureLinesWhereTheyCan) {
+  // A segment along the middle row of label 5's text, 60 pixels long.
+  const Point five = DayText(5);
+  double a1 = 0, d1 = 0, a2 = 0, d2 = 0;
+  SkyAt(s_, five.x - 30, five.y + 3, a1, d1);
+  SkyAt(s_, five.x + 30, five.y + 3, a2, d2);
+  test::WriteFile(figures_, test::FigureHeaderLine("Lupus", 2) + test::FigurePointLine(a1, d1) +
+                                test::FigurePointLine(a2, d2) + test::FigureHeaderLine("gata!", 0));
+  ChartSettings linesOnly = s_;
+  std::strcpy(linesOnly.namesAnswer, "n");
+  const auto lines = Lit([&] { DrawConstellations(linesOnly, figures_.c_str()); });
+  ChartSettings blind = linesOnly;
+  blind.corrections = free_;
+  ASSERT_GT(Shared(LabelText(blind), lines), 0);
+
+  ChartSettings placed = linesOnly;
+  LabelPlacement placement;
+  PlaceLabels(placed, nullptr, figures_.c_str(), placed.corrections, placement);
+  EXPECT_EQ(Shared(LabelText(placed), lines), 0);
+  EXPECT_EQ(placement.lines[5], 0);
+  // Without lines wanted the segment is not drawn and is no obstacle.
+  ChartSettings none = linesOnly;
+  std::strcpy(none.figuresAnswer, "n");
+  PlaceLabels(none, nullptr, figures_.c_str(), none.corrections, placement);
+  EXPECT_EQ(none.corrections.x[5], free_.x[5]);
+  EXPECT_EQ(none.corrections.y[5], free_.y[5]);
+}
+
+TEST_F(SkyLabelTest, ALabelCoversStarsRatherThanCrossTheFrame) {
+  // The field moved up until the point of 1 June stands 8 rows above the bottom edge (436),
+  // and bright stars every 3 pixels all around it inside the frame: every place within reach
+  // inside covers a star, the places below cross the frame.
+  ChartSettings s = s_;
+  double alpha = 0, delta = 0;
+  ASSERT_TRUE(ApparentPlace(JulianDay(1, 6, s.year), s.planet, alpha, delta));
+  s.centreDelta = delta + (428 - 239.5) * s.fieldDelta / 393;
+  const Point p = MarkPoint(s, 6);
+  ASSERT_EQ(p.y, 428);
+  std::vector<test::TestStar> stars;
+  for (int y = p.y - 60; y <= 434; y += 3) {
+    for (int x = p.x - 50; x <= p.x + 50; x += 3) {
+      double a = 0, d = 0;
+      SkyAt(s, x, y, a, d);
+      stars.push_back({a, d, -1.0});
+    }
+  }
+  test::WriteFile(catalogue_, test::CatalogueBytes(stars));
+  LabelPlacement placement;
+  PlaceLabels(s, catalogue_.c_str(), nullptr, s.corrections, placement);
+  ASSERT_TRUE(placement.present[6]);
+  EXPECT_EQ(placement.frame[6], 0);
+  EXPECT_GT(placement.sky[6], 0);
+  LabelOverlaps o;
+  MeasureLabelOverlaps(s, o);
+  EXPECT_EQ(o.frameCrossings, 0) << Show(o);
+}
+
+// Jupiter 2021 in half the usual field: the placement that weighed the frame like any overlap
+// left a label across it; none crosses it now, and no dot stands in a label's box.
+TEST_F(LabelTest, NoLabelCrossesTheFrameOrHoldsADotBetweenItsStrokes) {
+  ChartSettings s = Field(4, 2021, 21.7514, -14.353, 1.76, 7.1);
+  LabelPlacement placement;
+  PlaceLabels(s, s.corrections, placement);
+  ASSERT_TRUE(placement.done);
+  LabelOverlaps o;
+  MeasureLabelOverlaps(s, o);
+  EXPECT_EQ(o.frameCrossings, 0) << Show(o);
+  EXPECT_EQ(o.dotsInBoxes, 0) << Show(o);
+  EXPECT_TRUE(AllZero(o)) << Show(o);
+}
+
+TEST_F(LabelTest, ADotBetweenALabelsStrokesCountsAsCovered) {
+  // Label 3 of Mars 2021 moved so that the dot of 15 March lies in its box, on no stroke.
+  const ChartSettings free = Band(3, 2021);
+  ProjectTrackPoint(free, JulianDay(15, 3, free.year));
+  const Point dot{currentPoint.x, currentPoint.y};
+  ResetCurrentPoint();
+  const Point p3 = MarkPoint(free, 3);
+  // "1." and " 3": the blank columns between "." and "3" hold no stroke; the dot goes in the
+  // middle row there.
+  const std::vector<Point> day = TextPixels("1.");
+  const std::vector<Point> month = TextPixels(" 3");
+  ASSERT_FALSE(day.empty());
+  ASSERT_FALSE(month.empty());
+  int dayRight = 0, monthLeft = 100;
+  for (const Point& p : day) dayRight = std::max(dayRight, p.x);
+  for (const Point& p : month) monthLeft = std::min(monthLeft, p.x);
+  // The day text's last column is dayRight - 4 from the month text's corner.
+  const int gapColumn = (dayRight - 4 + monthLeft) / 2;
+  ASSERT_LT(dayRight - 4, gapColumn);
+  ASSERT_LT(gapColumn, monthLeft);
+  ChartSettings s = free;
+  s.corrections.x[3] = static_cast<std::int16_t>(dot.x - gapColumn - p3.x);
+  s.corrections.y[3] = static_cast<std::int16_t>(dot.y - 3 - 4 - p3.y);
+  LabelOverlaps o;
+  MeasureLabelOverlaps(s, o);
+  EXPECT_GE(o.dotsInBoxes, 1) << Show(o);
+  EXPECT_GE(o.labelsWithOverlap, 1) << Show(o);
 }
 
 }  // namespace

@@ -315,7 +315,9 @@ int Run(int argc, char** argv) {
       MeasureLabelOverlaps(s, o0);
       LabelPlacement placement;
       const auto start = std::chrono::steady_clock::now();
-      PlaceLabels(s, s.corrections, placement);
+      const std::string catalogue = DataPath(dataDir, "saostele.dat");
+      const std::string figures = DataPath(dataDir, s.constellationFile);
+      PlaceLabels(s, catalogue.c_str(), figures.c_str(), s.corrections, placement);
       const auto stop = std::chrono::steady_clock::now();
       MeasureLabelOverlaps(s, o1);
       Add(before, o0);
