@@ -98,10 +98,11 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
   const int index = static_cast<int>(g.content->track.size());
   g.content->track.push_back(point);
   if (!point.inLayout) return;
-  if (date.monthMark) {
-    g.content->marks.push_back({date.month, index, "1." + std::to_string(date.month)});
-  }
-  if (date.yearEnd) g.content->marks.push_back({13, index, "31." + std::to_string(date.month)});
+  // Every mark the date walk puts on the point: a long step can carry two months' marks.
+  for (int k = date.firstMark; date.monthMark && k <= date.month; ++k)
+    g.content->marks.push_back({k, index, "1." + std::to_string(MarkMonthText(k))});
+  if (date.yearEnd)
+    g.content->marks.push_back({13, index, "31." + std::to_string(MarkMonthText(13))});
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct SkyTrackPoint {
 struct SkyMark {
   int k = 0;
   int point = 0;     // index into the track points
-  std::string text;  // "1.3", "31.12": the day, a point and the loop's month
+  std::string text;  // "1.3", "31.12": the day, a point and the month
 };
 
 struct SkyContent {

@@ -354,6 +354,20 @@ TEST_F(AlmanacRun, LabelOffsetsScaleByTheFramesWidthsAndHeights) {
               1e-9);
 }
 
+TEST_F(AlmanacRun, ALongStepStillMarksEveryMonthItReaches) {
+  // Step 45: points on 1.1, 15.2, 1.4, ... so that some points carry two months' marks; the
+  // last point (27 December) comes before 31 December, which gets no mark.
+  const std::string answers = "2027\n2\n17\n14\n15\n7\n3\n45\n6\nd\nd\n30\n";
+  ASSERT_EQ(Run(answers, {"--style", "almanac", "--auto-labels", "--svg", Path("v.svg")}).status,
+            0);
+  const std::string labels = Group(test::ReadFile(Path("v.svg")), "labels");
+  for (int month = 1; month <= 12; ++month) {
+    SCOPED_TRACE(month);
+    EXPECT_NE(labels.find(">1." + std::to_string(month) + "</text>"), std::string::npos);
+  }
+  EXPECT_EQ(labels.find(">31."), std::string::npos);
+}
+
 TEST_F(AlmanacRun, PngAtTheAskedResolution) {
   const RunResult r = Run(kSaturn, {"--style", "almanac", "--png", Path("s.png"), "--dpi", "50",
                                     "--paper", "a4-portrait"});
