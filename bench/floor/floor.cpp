@@ -2,17 +2,14 @@
 // the whole catalogue and encodes the chart's image as PNG, and draws nothing.
 //   traseu_floor --raw CHART.png IMAGE.raw      keeps the palette indices of a chart, a byte each
 //   traseu_floor CATALOGUE IMAGE.raw WIDTH HEIGHT OUT.png
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "base/float48.h"
-#include "base/read_block.h"
+#include "base/failure.h"
 #include "chart/stars.h"
 #include "display/canvas.h"
 #include "display/png_export.h"
@@ -44,27 +41,21 @@ int Raw(const char* pngPath, const char* rawPath) {
 int Floor(const char* cataloguePath, const char* rawPath, int width, int height,
           const char* pngPath) {
   using namespace traseu;
-  // The catalogue, read and decoded as the star pass does.
-  const int fd = ::open(cataloguePath, O_RDONLY);
-  if (fd < 0) return 1;
-  static std::uint8_t block[1024 * kStarRecordSize];
+  // The catalogue, read and decoded by the star pass's own reader; nothing drawn.
   double sum = 0;
-  int error = 0;
-  for (;;) {
-    const std::size_t got = ReadBlock(fd, block, sizeof block, error);
-    for (std::size_t at = 0; at + kStarRecordSize <= got; at += kStarRecordSize)
-      sum += DecodeFloat48(block + at) + DecodeFloat48(block + at + 6) +
-             DecodeFloat48(block + at + 12);
-    if (error != 0 || got < sizeof block) break;
-  }
-  ::close(fd);
+  ReadCatalogue(
+      cataloguePath,
+      [](const CatalogueStar& star, void* context) {
+        *static_cast<double*>(context) += star.alpha + star.delta + star.magnitude;
+      },
+      &sum);
   // The chart's image, encoded as the program encodes it.
   ResizeCanvas(width, height);
   std::FILE* raw = std::fopen(rawPath, "rb");
   if (raw == nullptr) return 1;
   const std::size_t read = std::fread(canvas.pixels.data(), 1, canvas.pixels.size(), raw);
   std::fclose(raw);
-  if (read != canvas.pixels.size() || error != 0) return 1;
+  if (read != canvas.pixels.size()) return 1;
   WritePng(pngPath, 1, false);
   return sum == 0 ? 2 : 0;  // the sum keeps the decoding from being left out
 }
@@ -73,7 +64,14 @@ int Floor(const char* cataloguePath, const char* rawPath, int width, int height,
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--raw") == 0) return Raw(argv[2], argv[3]);
-  if (argc == 6) return Floor(argv[1], argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
+  if (argc == 6) {
+    try {
+      return Floor(argv[1], argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
+    } catch (const traseu::Failure& failure) {
+      std::fprintf(stderr, "traseu_floor: %s\n", failure.what());
+      return 1;
+    }
+  }
   std::fputs(
       "folosire: traseu_floor --raw HARTA.png IMAGINE.raw\n"
       "          traseu_floor CATALOG IMAGINE.raw LATIME INALTIME IESIRE.png\n",
