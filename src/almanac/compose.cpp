@@ -28,6 +28,7 @@ constexpr double kTickHalf = 1.1;    // half the length of a date tick across th
 constexpr double kLabelDrop = 0.7;   // from the tick's end to the top of a label at rest
 constexpr double kClearance = 0.35;  // kept free around texts
 constexpr double kTextGap = 1.0;     // between two texts
+constexpr double kOwnStretch = 6;    // the track this far along either way is a label's own
 constexpr double kLeaderFrom = 2.6;  // a label farther than this from its point gets a leader
 constexpr double kNameReach = 12;    // how far a name may move from its figure's middle
 constexpr double kLabelSize = 6.5;   // points
@@ -214,7 +215,25 @@ const Box* HoldingFrame(const PageLayout& layout, const Box& box, double room) {
   return nullptr;
 }
 
+// A chord of the drawn track: its ends, which run of the line it belongs to, and how far along
+// that run it starts (mm).
+struct TrackPiece {
+  Point a, b;
+  int run = 0;
+  double along = 0;
+};
+
+double DistanceToSegment(Point p, Point a, Point b) {
+  const Point ab = Sub(b, a);
+  const double l2 = ab.x * ab.x + ab.y * ab.y;
+  const double t =
+      l2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / l2, 0.0, 1.0) : 0;
+  return Length(Sub(p, Add(a, Mul(ab, t))));
+}
+
 struct MarkPlace {
+  int run = 0;       // the run of the track the mark lies on
+  double along = 0;  // and how far along it, mm
   bool shown = false;
   Point point;
   Point across;  // unit vector across the track at the point
@@ -413,9 +432,11 @@ class Composer {
   void TrackLine() {
     std::vector<SkyStar> places;
     for (const SkyTrackPoint& p : content_.track) places.push_back({p.alpha, p.delta, 0});
+    int runIndex = 0;
     for (const auto& run : SkyRuns(settings_, layout_, places)) {
       PageItem item = PathItem(Layer::Track, scheme_.track, kTrackLine * s_, true);
       SmoothThrough(item, run);
+      double along = 0;
       // The placement keeps off the curve as drawn: each piece in four chords.
       Point last = run[0];
       for (const PathStep& step : item.steps) {
@@ -428,11 +449,14 @@ class Composer {
                               Add(Mul(step.c[1], 3 * u * t * t), Mul(step.c[2], t * t * t)));
           clutter_.segA.push_back(last);
           clutter_.segB.push_back(q);
+          pieces_.push_back({last, q, runIndex, along});
+          along += Length(Sub(q, last));
           last = q;
         }
         last = step.c[2];
       }
       page_.items.push_back(std::move(item));
+      ++runIndex;
     }
     if (look_.trackDots) {
       for (const SkyTrackPoint& p : content_.track) {
@@ -467,6 +491,16 @@ class Composer {
       const Point along = Sub(b, a);
       const double length = Length(along);
       m.across = length > 1e-9 ? Point{-along.y / length, along.x / length} : Point{0, 1};
+      // Where the mark lies along the drawn line: the nearest piece.
+      double nearest = 1e300;
+      for (const TrackPiece& piece : pieces_) {
+        const double d = DistanceToSegment(m.point, piece.a, piece.b);
+        if (d < nearest) {
+          nearest = d;
+          m.run = piece.run;
+          m.along = piece.along;
+        }
+      }
       const Point h = Mul(m.across, kTickHalf * s_);
       page_.items.push_back(LineItem(Layer::Track, scheme_.label, 0.5 * kMmPerPoint * s_,
                                      Sub(m.point, h), Add(m.point, h), false));
@@ -541,6 +575,13 @@ class Composer {
     region.top -= reach.y;
     region.bottom += reach.y;
     const Obstacles near = Near(clutter, region);
+    // The track's pieces near the label that are not its own stretch of the line.
+    std::vector<const TrackPiece*> others;
+    const Box wide = Grow(region, 2 * s_);
+    for (const TrackPiece& piece : pieces_) {
+      if (piece.run == m.run && std::fabs(piece.along - m.along) < kOwnStretch * s_) continue;
+      if (SegmentMeetsBox(piece.a, piece.b, wide)) others.push_back(&piece);
+    }
     double best = 1e300;
     bool found = false;
     for (int dy = -kLabelReach; dy <= kLabelReach; ++dy) {
@@ -550,9 +591,11 @@ class Composer {
         MoveText(item, d.x, d.y);
         const double distance = DistanceToBox(m.point, item.box);
         if (distance < (kTickHalf + 0.3) * s_) continue;
-        // A place nearer to another mark's point costs as much as moving 4 mm further.
-        const double cost =
-            distance + 0.05 * Length(d) + (NearerToAnotherMark(k, item.box, distance) ? 4 * s_ : 0);
+        // A place nearer to another mark's point costs as much as moving 4 mm further; one
+        // squeezed against another part of the track (the other leg of a loop) 2 mm.
+        const double cost = distance + 0.05 * Length(d) +
+                            (NearerToAnotherMark(k, item.box, distance) ? 4 * s_ : 0) +
+                            (NearOtherLeg(k, item.box, others) ? 2 * s_ : 0);
         if (cost >= best) continue;
         if (!LabelClear(k, item, near)) continue;
         best = cost;
@@ -562,6 +605,14 @@ class Composer {
       }
     }
     return found;
+  }
+
+  // True when another part of the track passes within 2 mm of the label box.
+  bool NearOtherLeg(int, const Box& box, const std::vector<const TrackPiece*>& others) const {
+    const Box grown = Grow(box, 2 * s_);
+    for (const TrackPiece* piece : others)
+      if (SegmentMeetsBox(piece->a, piece->b, grown)) return true;
+    return false;
   }
 
   // True when a label box at distance from its own point lies as near to another mark's
@@ -899,6 +950,7 @@ class Composer {
   double s_;
   Look look_;
   Clutter clutter_;
+  std::vector<TrackPiece> pieces_;  // the drawn track, chord by chord
   std::vector<Point> faintCentre_;  // the other stars, which names keep off where they can
   std::vector<double> faintRadius_;
   MarkPlace marks_[14];
