@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/clip_segment.h"
 #include "display/font.h"
 #include "display/graphics.h"
 #include "geometry/field.h"
@@ -32,40 +33,11 @@ bool FitAxis(int lo, int hi, int in1, int in2, int& shift) {
   return true;
 }
 
-// Cuts the real segment (x1, y1)-(x2, y2) to the square |x|, |y| <= kFarPixel (Liang-Barsky);
-// false when no part of it lies there.
-bool CutToSquare(double& x1, double& y1, double& x2, double& y2) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 + kFarPixel, kFarPixel - x1, y1 + kFarPixel, kFarPixel - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-  }
-  if (t0 > t1) return false;
-  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-  x2 = x1 + t1 * dx;
-  y2 = y1 + t1 * dy;
-  x1 = ax;
-  y1 = ay;
-  return true;
-}
-
 // The real pixel of a field point before rounding, as FieldToScreen places it.
 void FieldPixel(const ChartSettings& settings, const FigurePoint& p, double& x, double& y) {
   double dx = 0, dy = 0;
   FieldOffsetOnFrame(p.px, p.py, settings.fieldAlpha, settings.fieldDelta,
-                     GetMaxX() - 2 * settings.margin, GetMaxY() - 2 * settings.margin - 40, dx,
-                     dy);
+                     GetMaxX() - 2 * settings.margin, GetMaxY() - 2 * settings.margin - 40, dx, dy);
   x = GetMaxX() / 2.0 + dx;
   y = GetMaxY() / 2.0 + dy;
 }
@@ -85,6 +57,30 @@ bool CountsForFigureName(const ChartSettings& settings, const FigurePoint& p, bo
     return FieldContains(p.px, p.py, settings.fieldAlpha, settings.fieldDelta);
   }
   return !first || (std::abs(p.x) < 1000 && std::abs(p.y) < 1000);
+}
+
+bool FigureNameCorner(const ChartSettings& settings, const FigurePoint* points, int count, int& x,
+                      int& y) {
+  if (count <= 0) return false;
+  const bool field = IsFieldLayout(settings.planet);
+  auto firstSide = [&](const FigurePoint& p) {
+    return !field || !(std::fabs(p.px - points[0].px) > kWrapHours);
+  };
+  int near = 0;
+  for (int i = 0; i < count; ++i) near += firstSide(points[i]);
+  const bool takeFirstSide = 2 * near >= count;
+  // Wider than 16 bits: 99 points near x = 639 would overflow a 16-bit sum.
+  long k = 0, sumX = 0, sumY = 0;
+  for (int i = 0; i < count; ++i) {
+    if (firstSide(points[i]) != takeFirstSide) continue;
+    ++k;
+    sumX += points[i].x;
+    sumY += points[i].y;
+  }
+  // Integer division truncates toward zero, as the mean is meant to.
+  x = static_cast<int>(sumX / k);
+  y = static_cast<int>(sumY / k);
+  return true;
 }
 
 bool FitFigureName(const ChartSettings& settings, const char* name, int& x, int& y) {
@@ -138,7 +134,8 @@ void FigureSegmentPixels(const ChartSettings& settings, const FigurePoint& a, co
   const bool far = std::fabs(ax) > kFarPixel || std::fabs(ay) > kFarPixel ||
                    std::fabs(bx) > kFarPixel || std::fabs(by) > kFarPixel;
   if (!far) return;
-  if (!CutToSquare(ax, ay, bx, by)) return;  // never on the canvas: its pixels clip away
+  if (!ClipSegment(ax, ay, bx, by, -kFarPixel, -kFarPixel, kFarPixel, kFarPixel))
+    return;  // never on the canvas: its pixels clip away
   x1 = Round(ax);
   y1 = Round(ay);
   x2 = Round(bx);

@@ -26,6 +26,14 @@ bool KeepFigureSegment(const ChartSettings& settings, const FigurePoint& a, cons
 // (FieldContains), so a figure with no point in the frame gets no name.
 bool CountsForFigureName(const ChartSettings& settings, const FigurePoint& p, bool first);
 
+// The corner of a figure's name from the count points that count for it (CountsForFigureName),
+// in drawing order: their mean, truncated toward zero. In the field layout a figure that the
+// 24-hour wrap cuts in two (points more than 12 hours apart in px) is named at the mean of the
+// side holding more of its points (the first point's side on a tie): a 24-hour field centred
+// at 12h names Andromeda at its 0h side, not halfway across the chart. False when count is 0.
+bool FigureNameCorner(const ChartSettings& settings, const FigurePoint* points, int count, int& x,
+                      int& y);
+
 // Moves the top left corner (x, y) of a figure name in the small font size 4 so that its lit
 // pixels stand whole inside the frame's part they reach into (the field, or the band's strip
 // whose rows they share most), along each axis it crosses just far enough; a name wholly

@@ -172,15 +172,10 @@ void DrawFigureTable(const ChartSettings& settings, const FigureTable& table) {
     const int e = s + table.count[c];
     // A table that ReadFigures accepted always passes; any other stops here, inside the arrays.
     if (table.count[c] < 0 || s > kMaxFigureLines || e - 1 > kMaxFigureLines) return;
-    // Wider than 16 bits: 99 points near x = 639 would overflow a 16-bit sum.
-    long k = 0;
-    long sumX = 0;
-    long sumY = 0;
-    if (CountsForFigureName(settings, point(s), true)) {
-      k = 1;
-      sumX = table.pointX[s];
-      sumY = table.pointY[s];
-    }
+    // The points that count for the name, at most one per line of the figure.
+    FigurePoint counted[kMaxFigureLines];
+    int k = 0;
+    if (CountsForFigureName(settings, point(s), true)) counted[k++] = point(s);
     for (int i = s; i <= e - 2; ++i) {
       MoveTo(table.pointX[i], table.pointY[i]);
       const FigurePoint a = point(i);
@@ -194,16 +189,10 @@ void DrawFigureTable(const ChartSettings& settings, const FigureTable& table) {
         if (x1 != a.x || y1 != a.y) MoveTo(x1, y1);
         LineTo(x2, y2);
       }
-      if (CountsForFigureName(settings, b, false)) {
-        ++k;
-        sumX += b.x;
-        sumY += b.y;
-      }
+      if (CountsForFigureName(settings, b, false)) counted[k++] = b;
     }
-    if (names && k != 0) {
-      // Integer division truncates toward zero, as the mean is meant to.
-      int x = static_cast<int>(sumX / k);
-      int y = static_cast<int>(sumY / k);
+    int x = 0, y = 0;
+    if (names && FigureNameCorner(settings, counted, k, x, y)) {
       if (FitFigureName(settings, table.name[c], x, y)) {
         SetColor(settings.constellationColour);
         SetTextStyle(SmallFont, HorizDir, 4);

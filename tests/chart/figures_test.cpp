@@ -390,6 +390,25 @@ TEST_F(Figures, FieldNamesCountOnlyThePointsInsideTheFrame) {
          {{(100 + 150 + 200) / 3, (100 + 100 + 130) / 3, Name("Lyra")}}});
 }
 
+TEST_F(Figures, AFigureCutByTheWrapIsNamedOnItsLargerSide) {
+  // A field of all 24 hours around 12h (25 pixels an hour: x = 320 + (12 - alpha) * 25): a
+  // figure at 2h, 3h, 4h, then 22.5h and 23h. The segment from 4h to 22.5h jumps the wrap and
+  // is left out; the name goes to the mean of the 0h side's points, (570 + 545 + 520) / 3,
+  // not to the mean of all its points, which lies far from either side.
+  ChartSettings settings = FieldSettings();
+  settings.fieldAlpha = 24;
+  std::strcpy(settings.figuresAnswer, "n");
+  test::WriteFile(path_, Header("Andromeda", 5) + "\n" + Raw(2, 20) + "\n" + Raw(3, 20) + "\n" +
+                             Raw(4, 20) + "\n" + Raw(22.5, 20) + "\n" + Raw(23, 20) + "\n" + kGata +
+                             "\n");
+  Clear();
+  DrawConstellations(settings, path_.c_str());
+  const auto texts = test::RecordedTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].x, 545);
+  EXPECT_EQ(texts[0].y, 240);
+}
+
 TEST_F(Figures, FieldSegmentsAreLeftOutOnlyAcrossTheWrap) {
   // 583 pixels long, far more than GetMaxY div 2, inside the field: drawn and counted.
   Check({"a long segment inside the field",

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <utility>
 
+#include "base/clip_segment.h"
 #include "base/failure.h"
 #include "chart/chart_masks.h"
 #include "chart/figure_format.h"
@@ -59,31 +60,12 @@ std::vector<Box> Insides(const ChartSettings& s) {
   return {{m + 1, m + 1, X - m - 1, middle - 16}, {m + 1, middle + 16, X - m - 1, Y - m - 1}};
 }
 
-// The part of the segment inside box, as a box of its end points (Liang-Barsky); empty when
-// it misses.
+// The part of the segment inside box, as a box of its end points; empty when it misses.
 Box CutSegment(double x1, double y1, double x2, double y2, const Box& box) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - box.x1, box.x2 - x1, y1 - box.y1, box.y2 - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return {};
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-  }
-  if (t0 > t1) return {};
+  if (!ClipSegment(x1, y1, x2, y2, box.x1, box.y1, box.x2, box.y2)) return {};
   Box cut;
-  Grow(cut, static_cast<int>(std::lround(x1 + t0 * dx)),
-       static_cast<int>(std::lround(y1 + t0 * dy)));
-  Grow(cut, static_cast<int>(std::lround(x1 + t1 * dx)),
-       static_cast<int>(std::lround(y1 + t1 * dy)));
+  Grow(cut, static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
+  Grow(cut, static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)));
   return cut;
 }
 
