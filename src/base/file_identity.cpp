@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel's own limit for one lookup
 
+// The identity of a file that stat or fstat found.
+FileIdentity Found(const struct stat& status) {
+  FileIdentity identity;
+  identity.known = true;
+  identity.exists = true;
+  identity.regular = S_ISREG(status.st_mode);
+  identity.device = status.st_dev;
+  identity.inode = status.st_ino;
+  return identity;
+}
+
 }  // namespace
 
 std::string DirectoryOf(const std::string& path) {
@@ -41,16 +52,9 @@ std::string FollowLinks(const std::string& path) {
 }
 
 FileIdentity IdentityOf(const std::string& path) {
-  FileIdentity identity;
   struct stat status {};
-  if (stat(path.c_str(), &status) == 0) {
-    identity.known = true;
-    identity.exists = true;
-    identity.regular = S_ISREG(status.st_mode);
-    identity.device = status.st_dev;
-    identity.inode = status.st_ino;
-    return identity;
-  }
+  if (stat(path.c_str(), &status) == 0) return Found(status);
+  FileIdentity identity;
   const std::string final = FollowLinks(path);
   if (stat(DirectoryOf(final).c_str(), &status) != 0) return identity;
   identity.known = true;
@@ -61,15 +65,9 @@ FileIdentity IdentityOf(const std::string& path) {
 }
 
 FileIdentity IdentityOfDescriptor(int fd) {
-  FileIdentity identity;
   struct stat status {};
-  if (fstat(fd, &status) != 0) return identity;
-  identity.known = true;
-  identity.exists = true;
-  identity.regular = S_ISREG(status.st_mode);
-  identity.device = status.st_dev;
-  identity.inode = status.st_ino;
-  return identity;
+  if (fstat(fd, &status) != 0) return FileIdentity{};
+  return Found(status);
 }
 
 bool SameFile(const FileIdentity& a, const FileIdentity& b) {

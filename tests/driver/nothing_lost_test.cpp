@@ -181,6 +181,10 @@ class NothingLost : public testing::Test {
     test::WriteFile(work_ + "/mars.txt", kMars);
     test::WriteFile(work_ + "/offsets.lab", Offsets());
     test::WriteFile(work_ + "/faint.txt", kFaintVenus);
+    std::string crOnly = kVenus;
+    for (char& c : crOnly) c = c == '\n' ? '\r' : c;
+    test::WriteFile(work_ + "/cr.txt", crOnly);
+    test::WriteFile(work_ + "/bom.txt", "\xEF\xBB\xBF" + kVenus);
     // Data directories whose catalogue or figure file never ends.
     for (const char* name : {"zero-stars", "zero-figures"}) {
       test::WriteDataDir(work_ + "/" + name, Catalogue(), Figures());
@@ -333,6 +337,18 @@ TEST_F(NothingLost, ClashesFailuresAndRepeatsEndWithTheirReportAndLeaveEveryFile
        0,
        "",
        ""},
+      {"answers with CR line ends", {Args({"--png", "cr.png"}), "cr.txt"}, 0, "", "", "cr.png"},
+      {"answers behind a byte-order mark",
+       {Args({"--png", "bom.png"}), "bom.txt"},
+       0,
+       "",
+       "",
+       "bom.png"},
+      {"a line end in a name that cannot be written",
+       {Args({"--png", "no\nsuch/dir.png"})},
+       1,
+       "\"no\\nsuch/dir.png\": No such file or directory",
+       ""},
       {"answers that never end",
        {Args({"--png", "old.png"}), "/dev/zero"},
        1,
@@ -410,8 +426,11 @@ TEST_F(NothingLost, ClashesFailuresAndRepeatsEndWithTheirReportAndLeaveEveryFile
       EXPECT_TRUE(test::ReadFile(work_ + "/" + c.unchanged) == before.at(c.unchanged)) << "changed";
     }
     if (!c.rewritten.empty()) {
-      EXPECT_NE(test::ReadFile(work_ + "/" + c.rewritten), before.at(c.rewritten));
-      EXPECT_TRUE(test::ReadFile(work_ + "/" + c.rewritten) != before.at(c.rewritten)) << "kept";
+      EXPECT_TRUE(IsWhole(work_ + "/" + c.rewritten)) << c.rewritten;
+      const auto old = before.find(c.rewritten);
+      if (old != before.end()) {
+        EXPECT_TRUE(test::ReadFile(work_ + "/" + c.rewritten) != old->second) << "kept";
+      }
     }
     ExpectNothingLost(before);
     EXPECT_FALSE(fs::exists(work_ + "/r1.png"));
