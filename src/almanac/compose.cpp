@@ -11,7 +11,6 @@
 #include "chart/label_placement.h"
 #include "chart/planet_name.h"
 #include "ephemeris/ephemeris_method.h"
-#include "geometry/angles.h"
 #include "geometry/field.h"
 
 namespace traseu::almanac {
@@ -223,20 +222,34 @@ struct MarkPlace {
   std::string text;
 };
 
+// |value| (hours or degrees) rounded to whole seconds first and then split, so that 59.9 s
+// carries into the minutes instead of showing as 60.
+struct WholeSexagesimal {
+  long whole = 0;
+  long minutes = 0;
+  long seconds = 0;
+};
+WholeSexagesimal RoundedSexagesimal(double value) {
+  const long total = static_cast<long>(std::nearbyint(std::fabs(value) * 3600));
+  return {total / 3600, total % 3600 / 60, total % 60};
+}
+
+// "4h 30m 0s"; 24h comes out as 0h.
 std::string HmsText(double hours) {
-  const Sexagesimal t = HoursToHms(hours);
+  WholeSexagesimal t = RoundedSexagesimal(hours);
+  t.whole %= 24;
   char text[48];
-  std::snprintf(text, sizeof text, "%.0fh %.0fm %.0fs", t.whole, t.minutes,
-                std::nearbyint(t.seconds));
+  std::snprintf(text, sizeof text, "%ldh %ldm %lds", t.whole, t.minutes, t.seconds);
   return text;
 }
 
+// "+23° 15′ 0″", "−3° 20′ 0″".
 std::string DmsText(double degrees) {
-  int sign = 1;
-  const Sexagesimal t = DegreesToSignedDms(degrees, sign);
+  const WholeSexagesimal t = RoundedSexagesimal(degrees);
+  const bool negative = degrees < 0 && (t.whole != 0 || t.minutes != 0 || t.seconds != 0);
   char text[64];
-  std::snprintf(text, sizeof text, "%s%.0f\u00b0 %.0f\u2032 %.0f\u2033", sign < 0 ? "\u2212" : "+",
-                t.whole, t.minutes, std::nearbyint(t.seconds));
+  std::snprintf(text, sizeof text, "%s%ld\u00b0 %ld\u2032 %ld\u2033", negative ? "\u2212" : "+",
+                t.whole, t.minutes, t.seconds);
   return text;
 }
 
@@ -772,26 +785,26 @@ class Composer {
       double h = hours;
       if (h < 0) h += 24;
       if (h >= 24) h -= 24;
-      const Sexagesimal hm = HoursToHms(h + 1e-9);
+      WholeSexagesimal hm = RoundedSexagesimal(h);
+      hm.whole %= 24;
       char text[32];
       if (raStep_ >= 1) {
-        std::snprintf(text, sizeof text, "%.0fh", hm.whole);
+        std::snprintf(text, sizeof text, "%ldh", hm.whole);
       } else {
-        std::snprintf(text, sizeof text, "%.0fh %.0fm", hm.whole, hm.minutes);
+        std::snprintf(text, sizeof text, "%ldh %ldm", hm.whole, hm.minutes);
       }
       ScaleText(text, x, b.top - 0.6 * s_, true, size * 0.9, light);
     }
     for (const auto& [degrees, y] : gridDegrees_) {
-      int sign = 1;
-      const Sexagesimal dm = DegreesToSignedDms(degrees + (degrees < 0 ? -1e-9 : 1e-9), sign);
+      const WholeSexagesimal dm = RoundedSexagesimal(degrees);
       char text[48];
-      const char* minus = sign < 0 ? "\u2212" : "+";
+      const char* minus = degrees < 0 ? "\u2212" : "+";
       if (dm.whole == 0 && dm.minutes == 0) {
         std::snprintf(text, sizeof text, "0\u00b0");
       } else if (dm.minutes == 0) {
-        std::snprintf(text, sizeof text, "%s%.0f\u00b0", minus, dm.whole);
+        std::snprintf(text, sizeof text, "%s%ld\u00b0", minus, dm.whole);
       } else {
-        std::snprintf(text, sizeof text, "%s%.0f\u00b0%.0f\u2032", minus, dm.whole, dm.minutes);
+        std::snprintf(text, sizeof text, "%s%ld\u00b0%ld\u2032", minus, dm.whole, dm.minutes);
       }
       PageItem item =
           TextItem(face_, Layer::Scales, text, size * 0.9, TextWeight::Normal, 0, 0, light);

@@ -368,6 +368,21 @@ TEST_F(AlmanacRun, ALongStepStillMarksEveryMonthItReaches) {
   EXPECT_EQ(labels.find(">31."), std::string::npos);
 }
 
+TEST_F(AlmanacRun, ScaleValuesRoundToWholeSecondsBeforeTheyAreSplit) {
+  // Centre 1h 10m 59.9s, -4 39' 59.9": 59.9 seconds show as the next whole minute.
+  const std::string answers =
+      "2027\n5\n23\n14\n15\n7\n3\n1\n6\nd\nd\n1\n10\n59.9\n-\n4\n39\n59.9\n1.8\n16\n";
+  ASSERT_EQ(Run(answers, {"--style", "almanac", "--svg", Path("s.svg")}).status, 0);
+  const std::string scales = Group(test::ReadFile(Path("s.svg")), "scales");
+  for (const char* text :
+       {">2h 5m 0s<", ">1h 11m 0s<", ">0h 17m 0s<", ">+3\u00b0 20\u2032 0\u2033<",
+        ">\u22124\u00b0 40\u2032 0\u2033<", ">\u221212\u00b0 40\u2032 0\u2033<"}) {
+    SCOPED_TRACE(text);
+    EXPECT_NE(scales.find(text), std::string::npos);
+  }
+  EXPECT_EQ(scales.find("60s"), std::string::npos);
+}
+
 TEST_F(AlmanacRun, PngAtTheAskedResolution) {
   const RunResult r = Run(kSaturn, {"--style", "almanac", "--png", Path("s.png"), "--dpi", "50",
                                     "--paper", "a4-portrait"});
