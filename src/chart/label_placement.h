@@ -14,8 +14,9 @@ struct LabelPlacement {
   bool done = false;         // false: nothing was placed (no layout, or a canvas too small)
   bool present[14] = {};     // the chart has mark k, its point on the canvas: it was placed
   bool free[14] = {};        // label k got a place clear of everything it must avoid
-  bool clearPlace[14] = {};  // some place within reach was clear of the track, the scale and
-                             // the frame; when free is false the other labels took them all
+  bool clearPlace[14] = {};  // some place within reach was clear of the track, the scale, the
+                             // frame, the names and the bright stars; when free is false the
+                             // other labels took them all
   // What the chosen place of label k still covers (all 0 when free):
   int dots[14] = {};    // track dots in its box, under its text pixels or between them
   int labels[14] = {};  // its text pixels in other labels' boxes or on their ticks, and theirs

@@ -37,10 +37,11 @@ std::string NoPlaceReport(const LabelPlacement& placement, int k) {
   add(placement.scale[k], "acopera scara");
   add(placement.frame[k], "iese din chenar");
   add(placement.sky[k], "acopera nume de constelatii sau stele stralucitoare");
-  const std::string why = placement.clearPlace[k]
-                              ? "locurile libere din jur sint luate de alte etichete"
-                              : "pina la " + std::to_string(kLabelReach) +
-                                    " pixeli in jur nu e loc liber de drum, scara si chenar";
+  const std::string why =
+      placement.clearPlace[k]
+          ? "locurile libere din jur sint luate de alte etichete"
+          : "pina la " + std::to_string(kLabelReach) +
+                " pixeli in jur nu e loc liber de drum, scara, chenar, nume si stele";
   return LabelName(k) + " nu are loc liber (" + why + "); locul ales " + what;
 }
 

@@ -127,11 +127,12 @@ std::string Reasons(const LabelPlacement& p) {
   std::string text;
   for (int k = 1; k <= 13; ++k) {
     if (!p.present[k] || p.free[k]) continue;
-    char one[160];
-    std::snprintf(one, sizeof one, " k=%d:%s dots %d labels %d scale %d frame %d;", k,
+    char one[192];
+    std::snprintf(one, sizeof one,
+                  " k=%d:%s dots %d labels %d scale %d frame %d names/stars %d lines %d;", k,
                   p.clearPlace[k] ? " clear places taken by other labels,"
-                                  : " no place within reach clear of track/scale/frame,",
-                  p.dots[k], p.labels[k], p.scale[k], p.frame[k]);
+                                  : " no place within reach clear of track/scale/frame/sky,",
+                  p.dots[k], p.labels[k], p.scale[k], p.frame[k], p.sky[k], p.lines[k]);
     text += one;
   }
   return text;
