@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -76,5 +78,38 @@ void BM_MainJobFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainJobFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+// The two in turn, so that both see the same load of the machine: the medians of each and
+// their ratio as counters (milliseconds).
+void BM_MainJobOverFloor(benchmark::State& state) {
+  const std::string& answers = Prepared();
+  const std::vector<std::string> job = {TRASEU_BINARY,      "--batch", "--png",
+                                        kWork + "/job.png", "--data",  kDataDir};
+  const std::vector<std::string> floor = {
+      TRASEU_FLOOR, kDataDir + "/saostele.dat", kWork + "/main.raw", "640",
+      "480",        kWork + "/floor.png"};
+  std::vector<double> jobTimes, floorTimes;
+  const auto timed = [](const std::vector<std::string>& argv, const std::string& input) {
+    const auto start = std::chrono::steady_clock::now();
+    const int status = Run(argv, input);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return status == 0 ? took.count() : -1.0;
+  };
+  for (auto _ : state) {
+    jobTimes.push_back(timed(job, answers));
+    floorTimes.push_back(timed(floor, ""));
+    if (jobTimes.back() < 0 || floorTimes.back() < 0) state.SkipWithError("a run failed");
+  }
+  const auto median = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  const double jobMs = median(jobTimes);
+  const double floorMs = median(floorTimes);
+  state.counters["job_ms"] = jobMs;
+  state.counters["floor_ms"] = floorMs;
+  state.counters["job_over_floor"] = floorMs > 0 ? jobMs / floorMs : 0;
+}
+BENCHMARK(BM_MainJobOverFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
 }  // namespace
