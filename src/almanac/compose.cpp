@@ -321,8 +321,8 @@ class Composer {
       Frame();
       Scales();
     }
-    Titles();
     Key();
+    Titles();
     std::stable_sort(page_.items.begin(), page_.items.end(),
                      [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
   }
@@ -883,16 +883,30 @@ class Composer {
     } else {
       trackFrame = precise ? "echinoctiul 2000.0" : "echinoctiul datei";
     }
-    const std::string subtitle =
-        "Stele pina la magnitudinea " + MagnitudeText(settings_.limitingMagnitude) +
-        ", echinoctiul " + YearText(content_.equinox) + ". Drumul: " +
+    const std::string stars = "Stele pina la magnitudinea " +
+                              MagnitudeText(settings_.limitingMagnitude) + ", echinoctiul " +
+                              YearText(content_.equinox) + ".";
+    const std::string track =
+        std::string("Drumul: ") +
         (precise ? "teoria planetara VSOP87 (loc astrometric)"
                  : "elementele medii ale planetei si teoria lui Newcomb a Soarelui") +
         ", " + trackFrame + ".";
-    PageItem sub = TextItem(face_, Layer::Titles, subtitle, kSubtitleSize * s_, TextWeight::Normal,
-                            0, 0, scheme_.text);
+    // One line when it ends short of the key, else the stars and the track on a line each.
+    PageItem sub = TextItem(face_, Layer::Titles, stars + " " + track, kSubtitleSize * s_,
+                            TextWeight::Normal, 0, 0, scheme_.text);
     MoveText(sub, t.left - sub.box.left, under + 1.6 * s_ - sub.box.top);
-    page_.items.push_back(std::move(sub));
+    if (sub.box.right < keyLeft_ - 3 * s_) {
+      page_.items.push_back(std::move(sub));
+      return;
+    }
+    double top = under + 1.6 * s_;
+    for (const std::string& line : {stars, track}) {
+      PageItem part = TextItem(face_, Layer::Titles, line, kSubtitleSize * s_, TextWeight::Normal,
+                               0, 0, scheme_.text);
+      MoveText(part, t.left - part.box.left, top - part.box.top);
+      top += 1.3 * kSubtitleSize * kMmPerPoint * s_;
+      page_.items.push_back(std::move(part));
+    }
   }
 
   static std::string YearText(double year) {
@@ -922,6 +936,7 @@ class Composer {
         TextItem(face_, Layer::Key, "magnitudine", size, TextWeight::Normal, 0, 0, scheme_.text);
     MoveText(caption, x - pitch / 2 - 1.5 * s_ - caption.box.right,
              discY - (caption.box.top + caption.box.bottom) / 2);
+    keyLeft_ = caption.box.left;
     page_.items.push_back(std::move(caption));
     for (int m : magnitudes) {
       PageItem disc;
@@ -951,6 +966,7 @@ class Composer {
   Look look_;
   Clutter clutter_;
   std::vector<TrackPiece> pieces_;  // the drawn track, chord by chord
+  double keyLeft_ = 1e300;          // where the magnitude key begins, mm
   std::vector<Point> faintCentre_;  // the other stars, which names keep off where they can
   std::vector<double> faintRadius_;
   MarkPlace marks_[14];
