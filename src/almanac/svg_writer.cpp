@@ -63,6 +63,16 @@ void Point2(std::string& out, const Point& p) {
   Number(out, p.y);
 }
 
+// A halo as a paper-coloured stroke twice its width, painted under the fill.
+void Halo(std::string& out, const PageItem& item, const char* more) {
+  if (item.haloWidth <= 0) return;
+  out += " stroke=\"" + Hex(item.haloColour) + "\" stroke-width=\"";
+  Number(out, 2 * item.haloWidth);
+  out += "\"";
+  out += more;
+  out += " paint-order=\"stroke\"";
+}
+
 void Item(std::string& out, const PageItem& item) {
   const char* clip = item.clipToSky ? " clip-path=\"url(#sky)\"" : "";
   switch (item.kind) {
@@ -74,11 +84,7 @@ void Item(std::string& out, const PageItem& item) {
       out += "\" r=\"";
       Number(out, item.diameter / 2);
       out += "\" fill=\"" + Hex(item.colour) + "\"";
-      if (item.haloWidth > 0) {
-        out += " stroke=\"" + Hex(item.haloColour) + "\" stroke-width=\"";
-        Number(out, 2 * item.haloWidth);
-        out += "\" paint-order=\"stroke\"";
-      }
+      Halo(out, item, "");
       out += clip;
       out += "/>\n";
       break;
@@ -128,11 +134,7 @@ void Item(std::string& out, const PageItem& item) {
       out += "\"";
       if (item.weight == TextWeight::Bold) out += " font-weight=\"bold\"";
       out += " fill=\"" + Hex(item.colour) + "\"";
-      if (item.haloWidth > 0) {
-        out += " stroke=\"" + Hex(item.haloColour) + "\" stroke-width=\"";
-        Number(out, 2 * item.haloWidth);
-        out += "\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
-      }
+      Halo(out, item, " stroke-linejoin=\"round\"");
       out += clip;
       out += ">";
       Escaped(out, item.text);
