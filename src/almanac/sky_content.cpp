@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "chart/catalogue_equinox.h"
+#include "chart/figure_rules.h"
 #include "chart/figures.h"
 #include "chart/stars.h"
 #include "chart/track.h"
@@ -58,17 +60,30 @@ void GatherFigures(const ChartSettings& settings, const FigureTable& table, SkyC
     figure.name = table.name[c];
     while (!figure.name.empty() && figure.name.back() == ' ') figure.name.pop_back();
     // The classic chart's rules: which segments are drawn, which points count for the name.
+    // The points that count for the name, and where they project (for the side of the wrap).
+    std::vector<FigurePoint> counted;
+    auto count = [&](int i, const FigurePoint& p) {
+      figure.namePoints.push_back({table.alpha[i], table.delta[i], 0});
+      counted.push_back(p);
+    };
     if (HasPlace(table, s) && CountsForFigureName(settings, TablePoint(table, s), true))
-      figure.namePoints.push_back({table.alpha[s], table.delta[s], 0});
+      count(s, TablePoint(table, s));
     for (int i = s; i <= e - 2; ++i) {
       const FigurePoint b = TablePoint(table, i + 1);
       if (!KeepFigureSegment(settings, TablePoint(table, i), b)) continue;
-      if (HasPlace(table, i + 1) && CountsForFigureName(settings, b, false))
-        figure.namePoints.push_back({table.alpha[i + 1], table.delta[i + 1], 0});
+      if (HasPlace(table, i + 1) && CountsForFigureName(settings, b, false)) count(i + 1, b);
       if (HasPlace(table, i) && HasPlace(table, i + 1))
         figure.segments.push_back(
             {table.alpha[i], table.delta[i], table.alpha[i + 1], table.delta[i + 1]});
     }
+    // A figure that the field's 24-hour wrap cuts in two is named on the side holding more of
+    // its points, as on the classic chart, not halfway between its halves.
+    const FigureNameSide side =
+        NameSideOf(settings, counted.data(), static_cast<int>(counted.size()));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < counted.size(); ++i)
+      if (OnNameSide(side, counted[i])) figure.namePoints[kept++] = figure.namePoints[i];
+    figure.namePoints.resize(kept);
     content.figures.push_back(std::move(figure));
     s = e + 1;
     if (c + 1 > table.figures || std::strcmp(table.name[c + 1], "gata!") == 0) return;

@@ -59,20 +59,30 @@ bool CountsForFigureName(const ChartSettings& settings, const FigurePoint& p, bo
   return !first || (std::abs(p.x) < 1000 && std::abs(p.y) < 1000);
 }
 
+FigureNameSide NameSideOf(const ChartSettings& settings, const FigurePoint* points, int count) {
+  FigureNameSide side;
+  side.field = IsFieldLayout(settings.planet) && count > 0;
+  if (!side.field) return side;
+  side.firstPx = points[0].px;
+  int near = 0;
+  for (int i = 0; i < count; ++i) near += !(std::fabs(points[i].px - side.firstPx) > kWrapHours);
+  side.firstSide = 2 * near >= count;
+  return side;
+}
+
+bool OnNameSide(const FigureNameSide& side, const FigurePoint& p) {
+  if (!side.field) return true;
+  return !(std::fabs(p.px - side.firstPx) > kWrapHours) == side.firstSide;
+}
+
 bool FigureNameCorner(const ChartSettings& settings, const FigurePoint* points, int count, int& x,
                       int& y) {
   if (count <= 0) return false;
-  const bool field = IsFieldLayout(settings.planet);
-  auto firstSide = [&](const FigurePoint& p) {
-    return !field || !(std::fabs(p.px - points[0].px) > kWrapHours);
-  };
-  int near = 0;
-  for (int i = 0; i < count; ++i) near += firstSide(points[i]);
-  const bool takeFirstSide = 2 * near >= count;
+  const FigureNameSide side = NameSideOf(settings, points, count);
   // Wider than 16 bits: 99 points near x = 639 would overflow a 16-bit sum.
   long k = 0, sumX = 0, sumY = 0;
   for (int i = 0; i < count; ++i) {
-    if (firstSide(points[i]) != takeFirstSide) continue;
+    if (!OnNameSide(side, points[i])) continue;
     ++k;
     sumX += points[i].x;
     sumY += points[i].y;

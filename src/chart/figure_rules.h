@@ -26,6 +26,19 @@ bool KeepFigureSegment(const ChartSettings& settings, const FigurePoint& a, cons
 // (FieldContains), so a figure with no point in the frame gets no name.
 bool CountsForFigureName(const ChartSettings& settings, const FigurePoint& p, bool first);
 
+// The side of the field's 24-hour wrap that a figure is named on, from the count points that
+// count for its name (CountsForFigureName), in drawing order: the side holding more of them, the
+// first point's side on a tie. In the band layout every point is on it.
+struct FigureNameSide {
+  bool field = false;
+  double firstPx = 0;
+  bool firstSide = true;
+};
+FigureNameSide NameSideOf(const ChartSettings& settings, const FigurePoint* points, int count);
+
+// Whether p (px in hours, as FieldProject gives it) stands on that side.
+bool OnNameSide(const FigureNameSide& side, const FigurePoint& p);
+
 // The corner of a figure's name from the count points that count for it (CountsForFigureName),
 // in drawing order: their mean, truncated toward zero. In the field layout a figure that the
 // 24-hour wrap cuts in two (points more than 12 hours apart in px) is named at the mean of the
