@@ -2,7 +2,8 @@
 // line end and track point of the SVG stands where the band's or the field's projection puts
 // it on the frame (the frame read from the SVG's clip rectangles, the positions computed here
 // from the projection's formula and the ephemeris), within 0.05 mm; the discs follow the stated
-// size formula; the field frame has its stated aspect; the SVG names its groups; the PDF holds
+// size formula; the field frame has its stated aspect; --track-dots puts a dot on every stepped
+// date and --equinox carries the track to its year; the SVG names its groups; the PDF holds
 // its texts with their fonts embedded; the classic files do not change with --style classic.
 #include <gtest/gtest.h>
 
@@ -156,6 +157,16 @@ double Nearest(const std::vector<Xy>& points, Xy p) {
 
 constexpr double kTolerance = 0.05;  // mm
 
+// The stepped dates of 2027 at a step of one day.
+std::vector<double> Days2027() {
+  std::vector<double> days;
+  WalkTrackDates(
+      2027, 1,
+      [](const TrackDate& d, void* c) { static_cast<std::vector<double>*>(c)->push_back(d.day); },
+      &days);
+  return days;
+}
+
 void ExpectGeometry(const std::string& svg, bool band) {
   const std::vector<Rect> frames = ClipRects(svg);
   ASSERT_EQ(frames.size(), band ? 2u : 1u);
@@ -209,11 +220,7 @@ void ExpectGeometry(const std::string& svg, bool band) {
   std::vector<Xy> track;
   for (const auto& path : PathPoints(Group(svg, "track")))
     for (const Xy& p : path) track.push_back(p);
-  std::vector<double> days;
-  WalkTrackDates(
-      2027, 1,
-      [](const TrackDate& d, void* c) { static_cast<std::vector<double>*>(c)->push_back(d.day); },
-      &days);
+  const std::vector<double> days = Days2027();
   ASSERT_EQ(days.size(), 365u);
   int checked = 0;
   for (double day : days) {
@@ -390,6 +397,53 @@ TEST_F(AlmanacRun, PngAtTheAskedResolution) {
   const test::Image image = test::ReadPng(Path("s.png"));
   EXPECT_EQ(image.width, static_cast<int>(std::ceil(210 / 25.4 * 50 - 1e-6)));
   EXPECT_EQ(image.height, static_cast<int>(std::ceil(297 / 25.4 * 50 - 1e-6)));
+}
+
+TEST_F(AlmanacRun, TrackDotsStandOnEverySteppedDateOnlyWhenAsked) {
+  ASSERT_EQ(Run(kVenus, {"--style", "almanac", "--svg", Path("plain.svg")}).status, 0);
+  ASSERT_EQ(Run(kVenus, {"--style", "almanac", "--track-dots", "--svg", Path("dots.svg")}).status,
+            0);
+  EXPECT_TRUE(Circles(Group(test::ReadFile(Path("plain.svg")), "track")).empty());
+  const std::string svg = test::ReadFile(Path("dots.svg"));
+  const std::vector<Rect> frames = ClipRects(svg);
+  ASSERT_EQ(frames.size(), 2u);
+  std::vector<Xy> dots;
+  for (const Circle& c : Circles(Group(svg, "track"))) dots.push_back({c.x, c.y});
+  const std::vector<double> days = Days2027();
+  ASSERT_EQ(dots.size(), days.size());
+  for (double day : days) {
+    double alpha = 0, delta = 0;
+    ApparentPlace(day, 2, alpha, delta, EphemerisMethod::Mean);
+    EXPECT_LT(Nearest(dots, OnBand(frames, alpha, delta)), kTolerance) << "day " << day;
+  }
+}
+
+TEST_F(AlmanacRun, AnEquinoxCarriesTheTrackAndIsNamedInTheSubtitle) {
+  const RunResult r =
+      Run(kVenus, {"--style", "almanac", "--equinox", "1950", "--svg", Path("e.svg")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string svg = test::ReadFile(Path("e.svg"));
+  EXPECT_NE(Group(svg, "titles").find("echinoctiul 1950.0.</text>"), std::string::npos);
+  const std::vector<Rect> frames = ClipRects(svg);
+  ASSERT_EQ(frames.size(), 2u);
+  std::vector<Xy> track;
+  for (const auto& path : PathPoints(Group(svg, "track")))
+    for (const Xy& p : path) track.push_back(p);
+  int checked = 0;
+  for (double day : Days2027()) {
+    double alpha = 0, delta = 0;
+    ApparentPlace(day, 2, alpha, delta, EphemerisMethod::Mean, 1950);
+    const Xy p = OnBand(frames, alpha, delta);
+    const Rect& f = frames[p.y > frames[1].y ? 1 : 0];
+    if (p.x <= f.x || p.x >= f.x + f.w) continue;
+    ++checked;
+    EXPECT_LT(Nearest(track, p), kTolerance) << "day " << day;
+    // The place of date lies well away: the equinox moved the line.
+    double alphaOfDate = 0, deltaOfDate = 0;
+    ApparentPlace(day, 2, alphaOfDate, deltaOfDate, EphemerisMethod::Mean);
+    EXPECT_GT(Distance(p, OnBand(frames, alphaOfDate, deltaOfDate)), 0.5) << "day " << day;
+  }
+  EXPECT_GT(checked, 300);
 }
 
 TEST_F(AlmanacRun, ClassicStyleWritesTheSameFilesAsNoStyle) {
