@@ -35,9 +35,10 @@ struct Star {
 };
 // Drawn on the band: the first five; on the field: the three near Saturn's field.
 const std::vector<Star> kStars = {
-    {5.9, 7.4, 0.5},  {22.5, 5.0, 1.5}, {13.2, -12.0, 4.0}, {12.0, 10.0, 2.0},
-    {1.2, 6.0, 2.5},  {0.9, 2.0, 5.5},  {1.5, 9.0, -1.0},   {1.0, 4.0, 6.5},  // fainter than 6
-    {3.0, 40.0, 1.0},  // beyond deltamax and off the field
+    {5.9, 7.4, 0.5},  {22.5, 5.0, 1.5},   {13.2, -12.0, 4.0}, {12.0, 10.0, 2.0},
+    {1.2, 6.0, 2.5},  {0.9, 2.0, 5.5},    {1.5, 9.0, -1.0},   {1.0, 4.0, 6.5},  // fainter than 6
+    {3.0, 40.0, 1.0},                      // beyond deltamax and off the field
+    {20.0, 0.0, 3.0}, {20.032, 0.0, 3.5},  // a close pair on the band, 0.1 mm apart
 };
 
 class AlmanacRun : public testing::Test {
@@ -250,6 +251,36 @@ TEST_F(AlmanacRun, SvgGeometryFollowsTheFieldProjectionOnAFrameOfEqualDegrees) {
   ASSERT_EQ(frames.size(), 1u);
   const double aspect = 1.8 * 15 * std::cos((4 + 40.0 / 60) * std::numbers::pi / 180) / 16;
   EXPECT_NEAR(frames[0].w / frames[0].h, aspect, 1e-4);
+}
+
+TEST_F(AlmanacRun, AStarsHaloStopsShortOfTheDiscsDrawnBeforeIt) {
+  const RunResult r = Run(kVenus, {"--style", "almanac", "--print", "--svg", Path("v.svg")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string stars = Group(test::ReadFile(Path("v.svg")), "stars");
+  // Each disc with its halo: half the stroke painted under it.
+  struct Disc {
+    double x, y, r, halo;
+  };
+  std::vector<Disc> discs;
+  const std::regex circle(
+      R"re(<circle cx="([-0-9.]+)" cy="([-0-9.]+)" r="([-0-9.]+)" fill="#[0-9a-f]+"(?: stroke="#[0-9a-f]+" stroke-width="([-0-9.]+)")?)re");
+  for (std::sregex_iterator i(stars.begin(), stars.end(), circle), e; i != e; ++i)
+    discs.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]),
+                     (*i)[4].matched ? std::stod((*i)[4]) / 2 : 0.0});
+  ASSERT_EQ(discs.size(), 9u);
+  int cut = 0;
+  for (std::size_t j = 0; j < discs.size(); ++j) {
+    double want = 0.22;  // mm on A4, where nothing is near
+    for (std::size_t i = 0; i < j; ++i) {
+      const double gap =
+          std::hypot(discs[j].x - discs[i].x, discs[j].y - discs[i].y) - discs[i].r - discs[j].r;
+      want = std::min(want, std::max(gap, 0.0));
+    }
+    SCOPED_TRACE(testing::Message() << "disc at " << discs[j].x << " " << discs[j].y);
+    EXPECT_NEAR(discs[j].halo, want, 0.002);
+    if (want < 0.2) ++cut;
+  }
+  EXPECT_EQ(cut, 1);  // the second star of the pair
 }
 
 TEST_F(AlmanacRun, SvgNamesItsGroupsAndWritesTextAsText) {
