@@ -1,5 +1,7 @@
 #include "chart/catalogue_equinox.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -10,6 +12,11 @@
 namespace traseu {
 
 double CatalogueEquinox(const char* path) {
+  // Only a regular file can be read here and again by the star pass: from a pipe or a device
+  // this read would take the first bytes away from the pass (or wait for a writer that has
+  // already gone).
+  struct stat info {};
+  if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return kJ2000Equinox;
   std::uint8_t record[kStarRecordSize];
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return kJ2000Equinox;
