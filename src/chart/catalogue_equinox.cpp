@@ -1,5 +1,7 @@
 #include "chart/catalogue_equinox.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -10,6 +12,9 @@
 namespace traseu {
 
 double CatalogueEquinox(const char* path) {
+  // A pipe or a device gives its bytes once, to the star pass; it is not even opened here.
+  struct stat status {};
+  if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return kJ2000Equinox;
   std::uint8_t record[kStarRecordSize];
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return kJ2000Equinox;

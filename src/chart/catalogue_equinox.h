@@ -6,7 +6,8 @@ namespace traseu {
 // first record, where the data tool writes the year of the positions (2000 for the shipped
 // data, Y after --epoch Y). A value outside 1000..3000 (a catalogue from elsewhere may hold
 // anything there), a file that cannot be read or a first record shorter than 55 bytes give
-// 2000; the star pass reports a missing or damaged file itself.
+// 2000; the star pass reports a missing or damaged file itself. A catalogue that is no regular
+// file (a pipe, a device) is not read here, as its bytes come only once: it counts as 2000.
 double CatalogueEquinox(const char* path);
 
 }  // namespace traseu

@@ -1,6 +1,9 @@
 #include "chart/catalogue_equinox.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -68,6 +71,22 @@ TEST_F(CatalogueEquinoxTest, AFileWithoutAWholeFirstRecordGivesJ2000) {
   EXPECT_EQ(EquinoxOf(record.substr(0, kStarRecordSize - 1)), 2000.0);
   const std::string missing = dir_ + "/none.dat";
   EXPECT_EQ(CatalogueEquinox(missing.c_str()), 2000.0);
+}
+
+TEST_F(CatalogueEquinoxTest, APipeIsLeftWholeForTheStarPass) {
+  // A named pipe whose first record says 2027, held open at both ends by the test so that
+  // opening it would not wait. Its bytes can be read only once, by the star pass: the equinox
+  // is not read from it, and every byte is still in the pipe afterwards.
+  const std::string fifo = dir_ + "/saostele.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  const std::string record = test::CatalogueBytes({{6.75, -16.7, -1.4, 2027}});
+  ASSERT_EQ(::write(fd, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+  EXPECT_EQ(CatalogueEquinox(fifo.c_str()), 2000.0);
+  char back[2 * kStarRecordSize];
+  EXPECT_EQ(::read(fd, back, sizeof back), static_cast<ssize_t>(kStarRecordSize));
+  ::close(fd);
 }
 
 }  // namespace
