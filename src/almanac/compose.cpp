@@ -29,6 +29,7 @@ constexpr double kLabelDrop = 0.7;   // from the tick's end to the top of a labe
 constexpr double kClearance = 0.35;  // kept free around texts
 constexpr double kTextGap = 1.0;     // between two texts
 constexpr double kOwnStretch = 6;    // the track this far along either way is a label's own
+constexpr double kOtherLegNear = 3;  // a leg of the track this near makes a label's inner side
 constexpr double kLeaderFrom = 2.6;  // a label farther than this from its point gets a leader
 constexpr double kNameReach = 12;    // how far a name may move from its figure's middle
 constexpr double kLabelSize = 6.5;   // points
@@ -223,12 +224,17 @@ struct TrackPiece {
   double along = 0;
 };
 
-double DistanceToSegment(Point p, Point a, Point b) {
+// The point of the segment a-b nearest to p.
+Point NearestOnSegment(Point p, Point a, Point b) {
   const Point ab = Sub(b, a);
   const double l2 = ab.x * ab.x + ab.y * ab.y;
   const double t =
       l2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / l2, 0.0, 1.0) : 0;
-  return Length(Sub(p, Add(a, Mul(ab, t))));
+  return Add(a, Mul(ab, t));
+}
+
+double DistanceToSegment(Point p, Point a, Point b) {
+  return Length(Sub(p, NearestOnSegment(p, a, b)));
 }
 
 struct MarkPlace {
@@ -237,6 +243,10 @@ struct MarkPlace {
   bool shown = false;
   Point point;
   Point across;  // unit vector across the track at the point
+  // A label's inner side, unit vector: between into the track's turn, when the mark stands
+  // near one, and towards the nearest other leg of the track within kOtherLegNear; or zero.
+  Point inward;
+  bool besideLeg = false;  // another leg of the track runs within kOtherLegNear
   int strip = 0;
   std::string text;
 };
@@ -501,12 +511,62 @@ class Composer {
           m.along = piece.along;
         }
       }
+      const Point leg = TowardsOtherLeg(m);
+      m.besideLeg = leg.x != 0 || leg.y != 0;
+      const Point inward = Add(IntoTurn(m), leg);
+      const double inwardLength = Length(inward);
+      m.inward = inwardLength > 1e-9 ? Mul(inward, 1 / inwardLength) : Point{};
+      // Labels keep off the whole tick; it is drawn with the labels (see EmitLabels).
       const Point h = Mul(m.across, kTickHalf * s_);
-      page_.items.push_back(LineItem(Layer::Track, scheme_.label, 0.5 * kMmPerPoint * s_,
-                                     Sub(m.point, h), Add(m.point, h), false));
       clutter_.segA.push_back(Sub(m.point, h));
       clutter_.segB.push_back(Add(m.point, h));
     }
+  }
+
+  // The unit vector from mark m's point towards the nearest point of another leg of the track
+  // within kOtherLegNear, or zero when there is none. Another leg is a part of the line that
+  // comes back: another run, or one farther along the line than twice its distance and 1 mm
+  // more, so that the turn of a loop is still the mark's own stretch but the leg beside it,
+  // however thin the loop, is not.
+  Point TowardsOtherLeg(const MarkPlace& m) const {
+    double nearest = kOtherLegNear * s_;
+    Point towards;
+    for (const TrackPiece& piece : pieces_) {
+      const Point q = NearestOnSegment(m.point, piece.a, piece.b);
+      const Point d = Sub(q, m.point);
+      const double distance = Length(d);
+      if (distance >= nearest || distance < 1e-9) continue;
+      const double apart =
+          std::min(std::fabs(piece.along - m.along),
+                   std::fabs(piece.along + Length(Sub(piece.b, piece.a)) - m.along));
+      if (piece.run == m.run && apart <= 2 * distance + 1.0 * s_) continue;
+      nearest = distance;
+      towards = Mul(d, 1 / distance);
+    }
+    return towards;
+  }
+
+  // The unit vector from mark m's point into the track's turn when the line kOwnStretch before
+  // and after the mark lies on one side of it (the end of a loop), else zero.
+  Point IntoTurn(const MarkPlace& m) const {
+    const double reach = kOwnStretch * s_;
+    const TrackPiece* before = nullptr;
+    const TrackPiece* after = nullptr;
+    for (const TrackPiece& piece : pieces_) {
+      if (piece.run != m.run) continue;
+      if (piece.along <= m.along - reach) before = &piece;
+      if (after == nullptr && piece.along >= m.along + reach) after = &piece;
+    }
+    if (before == nullptr || after == nullptr) return {};
+    const Point u = Sub(before->a, m.point);
+    const Point v = Sub(after->a, m.point);
+    const double lu = Length(u);
+    const double lv = Length(v);
+    if (lu < 1e-9 || lv < 1e-9) return {};
+    const Point sum = Add(Mul(u, 1 / lu), Mul(v, 1 / lv));
+    // Within 60 degrees of each other: the line comes back.
+    if ((u.x * v.x + u.y * v.y) / (lu * lv) < 0.5) return {};
+    return Mul(sum, 1 / Length(sum));
   }
 
   // A neighbour of a track point in the point's strip, across the 0h seam when it must be.
@@ -592,10 +652,16 @@ class Composer {
         const double distance = DistanceToBox(m.point, item.box);
         if (distance < (kTickHalf + 0.3) * s_) continue;
         // A place nearer to another mark's point costs as much as moving 4 mm further; one
-        // squeezed against another part of the track (the other leg of a loop) 2 mm.
+        // squeezed against another part of the track (the other leg of a loop) 2 mm, and one
+        // on the side of that other leg 5 mm more: on a loop each leg's labels stand on its
+        // outer side, and a reader tells the legs' dates apart by the side they are on.
+        const Point centre{(item.box.left + item.box.right) / 2,
+                           (item.box.top + item.box.bottom) / 2};
+        const Point off = Sub(centre, m.point);
+        const bool inner = off.x * m.inward.x + off.y * m.inward.y > 0;
         const double cost = distance + 0.05 * Length(d) +
                             (NearerToAnotherMark(k, item.box, distance) ? 4 * s_ : 0) +
-                            (NearOtherLeg(k, item.box, others) ? 2 * s_ : 0);
+                            (NearOtherLeg(k, item.box, others) ? 2 * s_ : 0) + (inner ? 5 * s_ : 0);
         if (cost >= best) continue;
         if (!LabelClear(k, item, near)) continue;
         best = cost;
@@ -655,8 +721,25 @@ class Composer {
     EmitLabels();
   }
 
+  // Mark m's tick across the track; beside another leg only its half on the label's side,
+  // so that it crosses its own leg alone and shows which leg the label belongs to.
+  void EmitTick(const MarkPlace& m, const Box* label) {
+    const Point h = Mul(m.across, kTickHalf * s_);
+    Point a = Sub(m.point, h);
+    Point b = Add(m.point, h);
+    if (m.besideLeg && label != nullptr) {
+      const Point off =
+          Sub(Point{(label->left + label->right) / 2, (label->top + label->bottom) / 2}, m.point);
+      a = m.point;
+      b = off.x * m.across.x + off.y * m.across.y >= 0 ? Add(m.point, h) : Sub(m.point, h);
+    }
+    page_.items.push_back(
+        LineItem(Layer::Track, scheme_.label, 0.5 * kMmPerPoint * s_, a, b, false));
+  }
+
   void EmitLabels() {
     for (int k = 1; k <= 13; ++k) {
+      if (marks_[k].shown) EmitTick(marks_[k], labelPlaced_[k] ? &labels_[k].box : nullptr);
       if (!labelPlaced_[k]) continue;
       const PageItem& item = labels_[k];
       const MarkPlace& m = marks_[k];

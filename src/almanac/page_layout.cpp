@@ -52,9 +52,9 @@ void LayOutPage(const ChartSettings& settings, double width, double height, int 
       h = availBottom - availTop;
       w = h * aspect;
     }
+    // Centred across, right under the title: the room a wide field leaves is at the foot.
     const double cx = (availLeft + availRight) / 2;
-    const double cy = (availTop + availBottom) / 2;
-    layout.frame[0] = {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+    layout.frame[0] = {cx - w / 2, availTop, cx + w / 2, availTop + h};
     layout.classicWidth = maxX - 2 * settings.margin;
     layout.classicHeight = maxY - 2 * settings.margin - 40;
   }

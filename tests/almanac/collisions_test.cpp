@@ -5,62 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "almanac/almanac.h"
 #include "almanac/text_face.h"
+#include "almanac/year_charts.h"
 #include "display/canvas.h"
 #include "support/test_support.h"
 
 namespace traseu {
 namespace {
 
-ChartSettings Settings(int planet, double alpha0, double delta0, double w, double h) {
-  ChartSettings s;
-  s.year = 2027;
-  s.planet = static_cast<std::int16_t>(planet);
-  s.margin = planet <= 3 ? 17 : 23;
-  s.step = 1;
-  s.limitingMagnitude = 6;
-  std::strcpy(s.figuresAnswer, "d");
-  std::strcpy(s.namesAnswer, "d");
-  std::strcpy(s.constellationFile, planet <= 3 ? "constm.dat" : "const.dat");
-  s.deltamax = 30;
-  s.centreAlpha = alpha0;
-  s.centreDelta = delta0;
-  s.fieldAlpha = w;
-  s.fieldDelta = h;
-  return s;
-}
-
-almanac::Request PrintRequest(const ChartSettings& s) {
-  almanac::Request r;
-  r.catalogue = test::DataDir() + "/saostele.dat";
-  r.figures = test::DataDir() + "/" + s.constellationFile;
-  r.print = true;
-  return r;
-}
-
 TEST(AlmanacCollisions, AutomaticLabelsAndNamesStayClearOnTheRenderedPage) {
   ResizeCanvas(640, 480);
-  struct Case {
-    const char* name;
-    ChartSettings settings;
-  };
-  const Case cases[] = {
-      {"Mars", Settings(3, 0, 0, 0, 0)},
-      {"Mercury", Settings(1, 0, 0, 0, 0)},
-      {"Jupiter", Settings(4, 10.6, 9.5, 3.6, 28)},
-      {"Saturn", Settings(5, 1.1833, 4.6667, 1.8, 16)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ChartSettings settings = c.settings;
+  // Mars, Mercury, Jupiter, Saturn, Uranus.
+  for (int planet : {3, 1, 4, 5, 6}) {
+    SCOPED_TRACE(planet);
+    ChartSettings settings = almanac::YearChart2027(planet);
+    const almanac::Request request = almanac::PrintRequest(settings, test::DataDir());
     almanac::PlacementReport report;
-    almanac::ChooseLabels(settings, PrintRequest(settings), settings.corrections, report);
+    almanac::ChooseLabels(settings, request, settings.corrections, report);
     almanac::Page page;
     LabelCorrections corrections = settings.corrections;
-    almanac::BuildPage(settings, PrintRequest(settings), false, corrections, page, report);
+    almanac::BuildPage(settings, request, false, corrections, page, report);
     const almanac::Collisions found = almanac::MeasureCollisions(page, 20);
     EXPECT_GT(found.texts, 13);
     EXPECT_EQ(found.textPairs, 0);

@@ -11,10 +11,8 @@
 #include "chart/field_scale.h"
 #include "chart/stars.h"
 #include "display/canvas.h"
-#include "display/console.h"
 #include "display/graphics.h"
 #include "display/record.h"
-#include "driver/dialog.h"
 #include "geometry/current_point.h"
 #include "support/test_support.h"
 
@@ -23,20 +21,7 @@ namespace {
 
 // Runs the dialog on the answers of a Saturn field chart with the given centre and field.
 ChartSettings Ask(const std::string& centreAndField) {
-  const std::string answers = "2027\n5\n23\n14\n15\n7\n3\n1\n6\nn\nn\n" + centreAndField;
-  FILE* in = std::tmpfile();
-  FILE* out = std::tmpfile();
-  EXPECT_NE(in, nullptr);
-  EXPECT_NE(out, nullptr);
-  std::fwrite(answers.data(), 1, answers.size(), in);
-  std::rewind(in);
-  ConsoleUse(in, out);
-  ChartSettings settings;
-  AskSettings(settings);
-  ConsoleUse(stdin, stdout);
-  std::fclose(in);
-  std::fclose(out);
-  return settings;
+  return test::SettingsFromAnswers("2027\n5\n23\n14\n15\n7\n3\n1\n6\nn\nn\n" + centreAndField);
 }
 
 double Working(double v) {

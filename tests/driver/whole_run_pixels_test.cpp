@@ -15,9 +15,7 @@
 
 #include "chart/chart_settings.h"
 #include "display/canvas.h"
-#include "display/console.h"
 #include "display/record.h"
-#include "driver/dialog.h"
 #include "driver/flow.h"
 #include "support/test_support.h"
 
@@ -29,19 +27,6 @@ const char* const kJobs[] = {
     "2027\n3\n17\n14\n15\n11\n10\n0.125\n9\nd\nd\n30\n",
     "2024\n5\n23\n14\n15\n11\n10\n1\n7\nd\nd\n23\n10\n0\n-\n6\n0\n0\n4\n25\n",
 };
-
-// The settings the dialog makes of these answers.
-ChartSettings SettingsOf(const char* answers) {
-  std::FILE* in = fmemopen(const_cast<char*>(answers), std::strlen(answers), "r");
-  std::FILE* out = std::fopen("/dev/null", "w");
-  ConsoleUse(in, out);
-  ChartSettings settings;
-  AskSettings(settings);
-  ConsoleUse(stdin, stdout);
-  std::fclose(in);
-  std::fclose(out);
-  return settings;
-}
 
 // The pass of these settings drawn in this process, on a 640 by 480 canvas.
 std::vector<std::uint8_t> DrawnHere(const ChartSettings& settings, const std::string& data) {
@@ -97,7 +82,8 @@ TEST(WholeRunPixels, ThePngHoldsThePassWhateverTheRunKeepsOrReadsFrom) {
   const std::string catalogue = test::ReadFile(test::DataDir() + "/saostele.dat");
   for (const char* answers : kJobs) {
     SCOPED_TRACE(answers);
-    const std::vector<std::uint8_t> want = DrawnHere(SettingsOf(answers), test::DataDir());
+    const std::vector<std::uint8_t> want =
+        DrawnHere(test::SettingsFromAnswers(answers), test::DataDir());
     // The sky is in it: stars, figures and the track.
     for (int colour : {14, 15, 10}) {
       EXPECT_NE(std::count(want.begin(), want.end(), colour), 0) << "colour " << colour;

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +23,8 @@
 
 #include "chart/figure_format.h"
 #include "chart/stars.h"
+#include "display/console.h"
+#include "driver/dialog.h"
 
 namespace traseu::test {
 
@@ -291,6 +293,23 @@ Image ReadPng(const std::string& path) {
   png_destroy_read_struct(&read, &info, nullptr);
   std::fclose(f);
   return image;
+}
+
+ChartSettings SettingsFromAnswers(const std::string& answers) {
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::fopen("/dev/null", "w");
+  EXPECT_NE(in, nullptr);
+  EXPECT_NE(out, nullptr);
+  ChartSettings settings;
+  if (in == nullptr || out == nullptr) return settings;
+  std::fwrite(answers.data(), 1, answers.size(), in);
+  std::rewind(in);
+  ConsoleUse(in, out);
+  AskSettings(settings);
+  ConsoleUse(stdin, stdout);
+  std::fclose(in);
+  std::fclose(out);
+  return settings;
 }
 
 }  // namespace traseu::test

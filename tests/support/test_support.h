@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_settings.h"
+
 namespace traseu::test {
 
 // What a run of the traseu binary gave.
@@ -72,5 +74,8 @@ void PrecessByEulerAngles(double year, double& alpha, double& delta);
 
 // Reads a PNG; fails the current test (and returns an empty image) when it cannot.
 Image ReadPng(const std::string& path);
+
+// The settings the dialog makes of answers (one a line, as typed; the questions go nowhere).
+ChartSettings SettingsFromAnswers(const std::string& answers);
 
 }  // namespace traseu::test

@@ -13,6 +13,7 @@
 #include "almanac/collisions.h"
 #include "almanac/page_render.h"
 #include "almanac/svg_writer.h"
+#include "almanac/year_charts.h"
 #include "base/failure.h"
 #include "chart/planet_name.h"
 #include "display/canvas.h"
@@ -21,45 +22,6 @@
 namespace {
 
 using namespace traseu;
-
-struct Chart {
-  int planet;
-  double centreAlpha, centreDelta, fieldAlpha, fieldDelta;  // fields only
-};
-
-// Fields that hold the 2027 track by either ephemeris.
-constexpr Chart kCharts[] = {
-    {1, 0, 0, 0, 0},
-    {2, 0, 0, 0, 0},
-    {3, 0, 0, 0, 0},
-    {4, 10.6, 9.5, 3.6, 28},
-    {5, 1.1833, 4.6667, 1.8, 16},
-    {6, 4.2667, 21.1, 1.0, 9},
-    {7, 0.3, 0.4, 0.6, 6},
-};
-
-ChartSettings SettingsOf(const Chart& chart, EphemerisMethod method) {
-  ChartSettings s;
-  s.year = 2027;
-  s.planet = static_cast<std::int16_t>(chart.planet);
-  s.margin = chart.planet <= 3 ? 17 : 23;
-  s.planetColour = 14;
-  s.starColour = 15;
-  s.marginColour = 7;
-  s.constellationColour = 3;
-  s.step = 1;
-  s.limitingMagnitude = 6;
-  std::strcpy(s.figuresAnswer, "d");
-  std::strcpy(s.namesAnswer, "d");
-  std::strcpy(s.constellationFile, chart.planet <= 3 ? "constm.dat" : "const.dat");
-  s.deltamax = 30;
-  s.centreAlpha = chart.centreAlpha;
-  s.centreDelta = chart.centreDelta;
-  s.fieldAlpha = chart.fieldAlpha;
-  s.fieldDelta = chart.fieldDelta;
-  s.ephemeris = method;
-  return s;
-}
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -82,12 +44,10 @@ int main(int argc, char** argv) {
               "track", "stars", "frame", "drop", "unfree", "build", "pdf", "svg", "png");
   int bad = 0;
   try {
-    for (const Chart& chart : kCharts) {
-      ChartSettings settings = SettingsOf(chart, method);
-      almanac::Request request;
-      request.catalogue = data + "/saostele.dat";
-      request.figures = data + "/" + settings.constellationFile;
-      request.print = true;
+    for (int planet = 1; planet <= 7; ++planet) {
+      ChartSettings settings = almanac::YearChart2027(planet);
+      settings.ephemeris = method;
+      const almanac::Request request = almanac::PrintRequest(settings, data);
       almanac::PlacementReport report;
       const auto start = std::chrono::steady_clock::now();
       almanac::ChooseLabels(settings, request, settings.corrections, report);
@@ -98,7 +58,7 @@ int main(int argc, char** argv) {
       int unfree = 0;
       for (int k = 1; k <= 13; ++k) unfree += report.present[k] && !report.free[k] ? 1 : 0;
       const almanac::Collisions c = almanac::MeasureCollisions(page, 20);
-      std::string name = PlanetName(chart.planet);
+      std::string name = PlanetName(planet);
       for (char& ch : name) ch = static_cast<char>(ch - 'A' + 'a');
       const std::string stem = out + "/" + name + "-2027";
       auto t = std::chrono::steady_clock::now();

@@ -1,0 +1,57 @@
+#include "almanac/year_charts.h"
+
+#include <cstring>
+
+namespace traseu::almanac {
+
+namespace {
+
+struct Field {
+  double centreAlpha, centreDelta, fieldAlpha, fieldDelta;  // hours, degrees, hours, degrees
+};
+
+// Jupiter, Saturn, Uranus, Neptune.
+constexpr Field kFields2027[4] = {
+    {10.6, 9.5, 3.6, 28},
+    {1.1833, 4.6667, 1.8, 16},
+    {4.2667, 21.1, 1.0, 9},
+    {0.3, 0.4, 0.6, 6},
+};
+
+}  // namespace
+
+ChartSettings YearChart2027(int planet) {
+  ChartSettings s;
+  s.year = 2027;
+  s.planet = static_cast<std::int16_t>(planet);
+  const bool band = IsBandLayout(planet);
+  s.margin = band ? 17 : 23;
+  s.planetColour = 14;
+  s.starColour = 15;
+  s.marginColour = 7;
+  s.constellationColour = 3;
+  s.step = 1;
+  s.limitingMagnitude = 6;
+  std::strcpy(s.figuresAnswer, "d");
+  std::strcpy(s.namesAnswer, "d");
+  std::strcpy(s.constellationFile, band ? "constm.dat" : "const.dat");
+  s.deltamax = 30;
+  if (IsFieldLayout(planet)) {
+    const Field& f = kFields2027[planet - 4];
+    s.centreAlpha = f.centreAlpha;
+    s.centreDelta = f.centreDelta;
+    s.fieldAlpha = f.fieldAlpha;
+    s.fieldDelta = f.fieldDelta;
+  }
+  return s;
+}
+
+Request PrintRequest(const ChartSettings& settings, const std::string& dataDir) {
+  Request r;
+  r.catalogue = dataDir + "/saostele.dat";
+  r.figures = dataDir + "/" + settings.constellationFile;
+  r.print = true;
+  return r;
+}
+
+}  // namespace traseu::almanac
