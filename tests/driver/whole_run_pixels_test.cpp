@@ -117,7 +117,7 @@ TEST(WholeRunPixels, APipedCatalogueGivesThePreciseChartOfTheFile) {
   const std::string dir = test::MakeTempDir();
   const std::string piped = PipedDataDir(dir);
   const std::string catalogue = test::ReadFile(test::DataDir() + "/saostele.dat");
-  ChartSettings settings = SettingsOf(kJobs[0]);
+  ChartSettings settings = test::SettingsFromAnswers(kJobs[0]);
   const std::vector<std::uint8_t> mean = DrawnHere(settings, test::DataDir());
   settings.ephemeris = EphemerisMethod::Precise;
   settings.equinox = 2000;
