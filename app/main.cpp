@@ -21,6 +21,7 @@ int Fail(const char* report) {
   using namespace traseu;
   if (graphicsState.open) CloseGraph();
   RestoreTerminal();
+  GiveBackUnreadInput();
   std::fflush(stdout);
   std::fputs("traseu: ", stderr);
   for (const char* p = report; *p != '\0'; ++p) {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   try {
     const int status = RunProgram(options);
     RestoreTerminal();
+    GiveBackUnreadInput();
     return status;
   } catch (const Failure& failure) {
     // Back to the text screen before the report, also when a pass broke off.

@@ -37,4 +37,11 @@ void ChooseLabels(const ChartSettings& settings, const Request& request,
   BuildPage(settings, request, true, corrections, page, report);
 }
 
+void BuildAutoLabelledPage(ChartSettings& settings, const Request& request, Page& page,
+                           PlacementReport& report) {
+  ChooseLabels(settings, request, settings.corrections, report);
+  LabelCorrections corrections = settings.corrections;
+  BuildPage(settings, request, false, corrections, page, report);
+}
+
 }  // namespace traseu::almanac

@@ -38,4 +38,10 @@ void WriteFiles(const ChartSettings& settings, const Request& request);
 void ChooseLabels(const ChartSettings& settings, const Request& request,
                   LabelCorrections& corrections, PlacementReport& report);
 
+// The page as --auto-labels writes it: the corrections chosen by ChooseLabels into
+// settings.corrections, then the page built from them (the names placed after the labels);
+// report tells of that page.
+void BuildAutoLabelledPage(ChartSettings& settings, const Request& request, Page& page,
+                           PlacementReport& report);
+
 }  // namespace traseu::almanac

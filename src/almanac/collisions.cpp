@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "almanac/page_geometry.h"
 #include "almanac/page_render.h"
 
 namespace traseu::almanac {
@@ -57,8 +58,6 @@ RenderFilter Layers(std::initializer_list<Layer> layers) {
   f.paper = false;
   return f;
 }
-
-Box Grow(const Box& b, double d) { return {b.left - d, b.top - d, b.right + d, b.bottom + d}; }
 
 }  // namespace
 

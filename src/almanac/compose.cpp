@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "almanac/page_geometry.h"
+#include "almanac/scale_text.h"
 #include "almanac/scheme.h"
 #include "almanac/star_disc.h"
 #include "chart/label_placement.h"
@@ -37,53 +39,6 @@ constexpr double kNameSize = 6.0;
 constexpr double kScaleSize = 6.0;
 constexpr double kTitleSize = 15.0;
 constexpr double kSubtitleSize = 7.5;
-
-Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point Sub(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point Mul(Point a, double k) { return {a.x * k, a.y * k}; }
-double Length(Point a) { return std::hypot(a.x, a.y); }
-
-Box Grow(const Box& b, double d) { return {b.left - d, b.top - d, b.right + d, b.bottom + d}; }
-Box Shift(const Box& b, Point d) {
-  return {b.left + d.x, b.top + d.y, b.right + d.x, b.bottom + d.y};
-}
-bool Overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-bool Inside(const Box& inner, const Box& outer) {
-  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-         inner.bottom <= outer.bottom;
-}
-double DistanceToBox(Point p, const Box& b) {
-  const double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
-  const double dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
-  return std::hypot(dx, dy);
-}
-Point NearestInBox(Point p, const Box& b) {
-  return {std::clamp(p.x, b.left, b.right), std::clamp(p.y, b.top, b.bottom)};
-}
-
-// True when the segment a-b meets the box (Liang-Barsky).
-bool SegmentMeetsBox(Point a, Point b, const Box& box) {
-  double t0 = 0;
-  double t1 = 1;
-  const double d[2] = {b.x - a.x, b.y - a.y};
-  const double lo[2] = {box.left - a.x, box.top - a.y};
-  const double hi[2] = {box.right - a.x, box.bottom - a.y};
-  for (int k = 0; k < 2; ++k) {
-    if (d[k] == 0) {
-      if (lo[k] > 0 || hi[k] < 0) return false;
-      continue;
-    }
-    double ta = lo[k] / d[k];
-    double tb = hi[k] / d[k];
-    if (ta > tb) std::swap(ta, tb);
-    t0 = std::max(t0, ta);
-    t1 = std::min(t1, tb);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
 
 PageItem PathItem(Layer layer, const Colour& colour, double width, bool clip) {
   PageItem item;
@@ -224,19 +179,6 @@ struct TrackPiece {
   double along = 0;
 };
 
-// The point of the segment a-b nearest to p.
-Point NearestOnSegment(Point p, Point a, Point b) {
-  const Point ab = Sub(b, a);
-  const double l2 = ab.x * ab.x + ab.y * ab.y;
-  const double t =
-      l2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / l2, 0.0, 1.0) : 0;
-  return Add(a, Mul(ab, t));
-}
-
-double DistanceToSegment(Point p, Point a, Point b) {
-  return Length(Sub(p, NearestOnSegment(p, a, b)));
-}
-
 struct MarkPlace {
   int run = 0;       // the run of the track the mark lies on
   double along = 0;  // and how far along it, mm
@@ -250,42 +192,6 @@ struct MarkPlace {
   int strip = 0;
   std::string text;
 };
-
-// |value| (hours or degrees) rounded to whole seconds first and then split, so that 59.9 s
-// carries into the minutes instead of showing as 60.
-struct WholeSexagesimal {
-  long whole = 0;
-  long minutes = 0;
-  long seconds = 0;
-};
-WholeSexagesimal RoundedSexagesimal(double value) {
-  const long total = static_cast<long>(std::nearbyint(std::fabs(value) * 3600));
-  return {total / 3600, total % 3600 / 60, total % 60};
-}
-
-// "4h 30m 0s"; 24h comes out as 0h.
-std::string HmsText(double hours) {
-  WholeSexagesimal t = RoundedSexagesimal(hours);
-  t.whole %= 24;
-  char text[48];
-  std::snprintf(text, sizeof text, "%ldh %ldm %lds", t.whole, t.minutes, t.seconds);
-  return text;
-}
-
-// "+23° 15′ 0″", "−3° 20′ 0″".
-std::string DmsText(double degrees) {
-  const WholeSexagesimal t = RoundedSexagesimal(degrees);
-  const bool negative = degrees < 0 && (t.whole != 0 || t.minutes != 0 || t.seconds != 0);
-  char text[64];
-  std::snprintf(text, sizeof text, "%s%ld\u00b0 %ld\u2032 %ld\u2033", negative ? "\u2212" : "+",
-                t.whole, t.minutes, t.seconds);
-  return text;
-}
-
-std::string DegreeText(int degrees) {
-  if (degrees == 0) return "0\u00b0";
-  return std::string(degrees < 0 ? "\u2212" : "+") + std::to_string(std::abs(degrees)) + "\u00b0";
-}
 
 // A round step of the grid: the first of steps that gives at most about six lines over span.
 double GridStep(double span, const double* steps, int count) {
@@ -916,32 +822,11 @@ class Composer {
     // The grid's round values: hours and minutes above the frame, degrees left of it.
     const Colour light = scheme_.name;
     for (const auto& [hours, x] : gridHours_) {
-      double h = hours;
-      if (h < 0) h += 24;
-      if (h >= 24) h -= 24;
-      WholeSexagesimal hm = RoundedSexagesimal(h);
-      hm.whole %= 24;
-      char text[32];
-      if (raStep_ >= 1) {
-        std::snprintf(text, sizeof text, "%ldh", hm.whole);
-      } else {
-        std::snprintf(text, sizeof text, "%ldh %ldm", hm.whole, hm.minutes);
-      }
-      ScaleText(text, x, b.top - 0.6 * s_, true, size * 0.9, light);
+      ScaleText(GridHourText(hours, raStep_ >= 1), x, b.top - 0.6 * s_, true, size * 0.9, light);
     }
     for (const auto& [degrees, y] : gridDegrees_) {
-      const WholeSexagesimal dm = RoundedSexagesimal(degrees);
-      char text[48];
-      const char* minus = degrees < 0 ? "\u2212" : "+";
-      if (dm.whole == 0 && dm.minutes == 0) {
-        std::snprintf(text, sizeof text, "0\u00b0");
-      } else if (dm.minutes == 0) {
-        std::snprintf(text, sizeof text, "%s%ld\u00b0", minus, dm.whole);
-      } else {
-        std::snprintf(text, sizeof text, "%s%ld\u00b0%ld\u2032", minus, dm.whole, dm.minutes);
-      }
-      PageItem item =
-          TextItem(face_, Layer::Scales, text, size * 0.9, TextWeight::Normal, 0, 0, light);
+      PageItem item = TextItem(face_, Layer::Scales, GridDegreeText(degrees), size * 0.9,
+                               TextWeight::Normal, 0, 0, light);
       MoveText(item, b.left - 0.8 * s_ - item.box.right, y - (item.box.top + item.box.bottom) / 2);
       page_.items.push_back(std::move(item));
     }

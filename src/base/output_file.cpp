@@ -110,10 +110,12 @@ OutputFile::~OutputFile() { AbandonOutput(*this); }
 bool OpenOutput(const char* path, OutputFile& file) {
   AbandonOutput(file);
   file.path = path;
+  file.finalPath.clear();
   file.error = 0;
-  file.finalPath = FollowLinks(path);
+  // The kernel follows the links for stat: /dev/stdout leads to the pipe or terminal it stands
+  // for, which no name in the file system spells (its link reads "pipe:[1234]").
   struct stat status {};
-  const bool exists = stat(file.finalPath.c_str(), &status) == 0;
+  const bool exists = stat(path, &status) == 0;
   if (!exists && errno != ENOENT) {
     file.error = errno;
     return false;
@@ -131,6 +133,7 @@ bool OpenOutput(const char* path, OutputFile& file) {
     }
     return true;
   }
+  file.finalPath = FollowLinks(path);
   const int fd = CreateTemporary(file.finalPath, file.temporary);
   if (fd < 0) {
     file.error = errno;

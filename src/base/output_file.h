@@ -13,7 +13,8 @@ namespace traseu {
 // gets (0666 less the umask); CommitOutput renames it over the final name only when every byte
 // is written, flushed to the disk and closed. Until then the old file stays as it was, and a
 // reader never sees half a file; of two runs writing one name at once, one whole file is left.
-// A device or a pipe (/dev/stdout, a FIFO) is written directly, as it cannot be replaced.
+// A device or a pipe (/dev/stdout, a FIFO) is written directly, as it cannot be replaced; it is
+// told by what the name leads to, so /dev/stdout on a pipe is the pipe.
 //
 // Only one output is open at a time: its temporary's name is kept in pendingOutput, so that the
 // fatal-signal handlers can remove it (RemovePendingOutput). A destroyed OutputFile that was not
@@ -22,6 +23,7 @@ struct OutputFile {
   std::FILE* stream = nullptr;  // where the writer writes, between OpenOutput and Commit/Abandon
   std::string path;             // the name as given
   std::string finalPath;        // path with its links followed: the file that is replaced
+                                // (empty when written directly)
   std::string temporary;        // the temporary beside finalPath; empty when written directly
   int error = 0;                // errno of the first step that failed, 0 if none
 

@@ -315,6 +315,17 @@ void ConsoleUse(FILE* in, FILE* out) {
   consoleInput.taken = 0;
 }
 
+void GiveBackUnreadInput() {
+  ConsoleInput& in = consoleInput;
+  if (console.in == nullptr || in.end <= in.start) return;
+  const int fd = fileno(console.in);
+  if (fd < 0) return;
+  // The LF of a CR LF whose CR ended the last line belongs to that line.
+  if (in.lineFeedDue && in.bytes[in.start] == '\n') ++in.start;
+  const auto unread = static_cast<off_t>(in.end - in.start);
+  if (unread > 0 && lseek(fd, -unread, SEEK_CUR) >= 0) in.end = in.start;
+}
+
 bool ConsoleInputBuffered() { return consoleInput.start < consoleInput.end; }
 
 void GuardTerminal() {

@@ -55,6 +55,12 @@ void ClearScreen();
 void Write(const char* text);
 void WriteLine(const char* text);
 
+// At the end of a run: when the input is a file that can seek (answers given as `< file`), puts
+// its offset back before the bytes read ahead in blocks but not used, so that a next program
+// reading the same descriptor (a script running several charts from one file) starts where this
+// run's answers ended. Nothing for a pipe or a terminal; errors are ignored.
+void GiveBackUnreadInput();
+
 // True when bytes already read from the input wait in the console's buffer (for the wait after
 // a chart, which polls the descriptor only when none do).
 bool ConsoleInputBuffered();

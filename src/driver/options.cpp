@@ -19,13 +19,13 @@ enum class OptionValue {
   FileName,  // a file or directory name: given at most once, and never one of the options
 };
 
-struct OptionSpec {
+struct OptionEntry {
   const char* name;
   OptionValue value;
 };
 
 // Every option of the program and what it takes.
-constexpr OptionSpec kOptionSpecs[] = {
+constexpr OptionEntry kOptionTable[] = {
     {"--data", OptionValue::FileName},
     {"--size", OptionValue::Text},
     {"--png", OptionValue::FileName},
@@ -49,10 +49,10 @@ constexpr OptionSpec kOptionSpecs[] = {
     {"--version", OptionValue::None},
 };
 
-// The spec of an option name ("--png", without "=value"); nullptr for an unknown name.
-const OptionSpec* FindOption(const std::string& name) {
-  for (const OptionSpec& spec : kOptionSpecs) {
-    if (name == spec.name) return &spec;
+// The table entry of an option name ("--png", without "=value"); nullptr for an unknown name.
+const OptionEntry* FindOption(const std::string& name) {
+  for (const OptionEntry& entry : kOptionTable) {
+    if (name == entry.name) return &entry;
   }
   return nullptr;
 }
@@ -101,8 +101,8 @@ bool ParseEquinox(const std::string& text, double& year) {
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
   // The file-name options met so far and their names, to refuse a second one.
-  bool seen[std::size(kOptionSpecs)] = {};
-  std::string namesGiven[std::size(kOptionSpecs)];
+  bool seen[std::size(kOptionTable)] = {};
+  std::string namesGiven[std::size(kOptionTable)];
   for (int i = 1; i < argc; ++i) {
     std::string name = argv[i];
     std::string value;
@@ -113,8 +113,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       name = name.substr(0, equals);
       hasValue = true;
     }
-    const OptionSpec* spec = FindOption(name);
-    const bool takesValue = spec != nullptr && spec->value != OptionValue::None;
+    const OptionEntry* entry = FindOption(name);
+    const bool takesValue = entry != nullptr && entry->value != OptionValue::None;
     if (takesValue && !hasValue) {
       if (i + 1 >= argc) {
         error = "optiunea " + name + " cere o valoare";
@@ -127,13 +127,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       error = "optiunea " + Escaped(name) + " nu primeste o valoare";
       return false;
     }
-    if (spec != nullptr && spec->value == OptionValue::FileName) {
+    if (entry != nullptr && entry->value == OptionValue::FileName) {
       if (IsOptionText(value)) {
         error = "optiunea " + name + " cere un nume de fisier, nu optiunea " + Quoted(value) +
                 " (un fisier cu un asemenea nume se scrie ./" + Escaped(value) + ")";
         return false;
       }
-      const auto at = static_cast<std::size_t>(spec - kOptionSpecs);
+      const auto at = static_cast<std::size_t>(entry - kOptionTable);
       if (seen[at]) {
         error = "optiunea " + name + " este data de doua ori: " + Quoted(namesGiven[at]) + " si " +
                 Quoted(value);

@@ -22,10 +22,8 @@ TEST(AlmanacCollisions, AutomaticLabelsAndNamesStayClearOnTheRenderedPage) {
     ChartSettings settings = almanac::YearChart2027(planet);
     const almanac::Request request = almanac::PrintRequest(settings, test::DataDir());
     almanac::PlacementReport report;
-    almanac::ChooseLabels(settings, request, settings.corrections, report);
     almanac::Page page;
-    LabelCorrections corrections = settings.corrections;
-    almanac::BuildPage(settings, request, false, corrections, page, report);
+    almanac::BuildAutoLabelledPage(settings, request, page, report);
     const almanac::Collisions found = almanac::MeasureCollisions(page, 20);
     EXPECT_GT(found.texts, 13);
     EXPECT_EQ(found.textPairs, 0);

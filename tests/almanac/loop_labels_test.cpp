@@ -33,10 +33,8 @@ TEST(AlmanacLoopLabels, EachLegsLabelsAndTicksStandOnItsOuterSide) {
   settings.ephemeris = EphemerisMethod::Precise;
   const almanac::Request request = almanac::PrintRequest(settings, test::DataDir());
   almanac::PlacementReport report;
-  almanac::ChooseLabels(settings, request, settings.corrections, report);
   almanac::Page page;
-  LabelCorrections corrections = settings.corrections;
-  almanac::BuildPage(settings, request, false, corrections, page, report);
+  almanac::BuildAutoLabelledPage(settings, request, page, report);
   ASSERT_EQ(page.sky.size(), 1u);
   const almanac::Box& f = page.sky[0];
 

@@ -129,5 +129,24 @@ TEST(OutputFile, DevicesAreWrittenDirectlyAndTheirFailuresReported) {
   EXPECT_EQ(Others(dir.path, {}), 0);
 }
 
+// /dev/stdout of a run piped into another program: its links end at "pipe:[N]", which no
+// directory holds, yet the name opens the pipe, and the bytes go straight into it.
+TEST(OutputFile, APipeReachedThroughTheDescriptorLinksIsWrittenDirectly) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string name = "/dev/fd/" + std::to_string(ends[1]);
+  ASSERT_FALSE(fs::exists(FollowLinks(name)));  // the link's own text names nothing
+  OutputFile file;
+  ASSERT_TRUE(OpenOutput(name.c_str(), file)) << OutputErrorText(file);
+  EXPECT_TRUE(file.temporary.empty());
+  std::fputs("chart", file.stream);
+  EXPECT_TRUE(CommitOutput(file)) << OutputErrorText(file);
+  close(ends[1]);
+  char got[16] = {};
+  EXPECT_EQ(read(ends[0], got, sizeof got), 5);
+  EXPECT_EQ(std::string(got), "chart");
+  close(ends[0]);
+}
+
 }  // namespace
 }  // namespace traseu

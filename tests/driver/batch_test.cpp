@@ -248,5 +248,27 @@ TEST_F(BatchTest, AutomaticLabelsAreShownSavedAndCanBeOverridden) {
   ExpectSamePicture(Path("zeros.png"), Path("plain.png"));
 }
 
+TEST_F(BatchTest, RunsInARowReadTheirAnswersFromOneFileEachWhereTheLastEnded) {
+  // One file of answers for two charts, read by two runs through one descriptor, as a script
+  // `{ traseu ...; traseu ...; } < answers` does: the second starts where the first one's
+  // answers ended, though the first read ahead in blocks. CR LF line ends: the LF after the
+  // last CR of the first chart is no empty answer of the second.
+  std::string both = kVenus + kSaturn;
+  std::string crlf;
+  for (char c : both) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  test::WriteFile(Path("both.txt"), crlf);
+  ASSERT_EQ(Run(kVenus, {"--batch", "--png", Path("venus.png")}).status, 0);
+  ASSERT_EQ(Run(kSaturn, {"--batch", "--png", Path("saturn.png")}).status, 0);
+  const std::string traseu = std::string("'") + TRASEU_BINARY + "' --batch --data '" + data_ + "'";
+  const RunResult run =
+      test::RunCommand({"sh", "-c",
+                        "{ " + traseu + " --png '" + Path("first.png") + "' && " + traseu +
+                            " --png '" + Path("second.png") + "'; } < '" + Path("both.txt") + "'"},
+                       "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ExpectSamePicture(Path("first.png"), Path("venus.png"));
+  ExpectSamePicture(Path("second.png"), Path("saturn.png"));
+}
+
 }  // namespace
 }  // namespace traseu

@@ -50,10 +50,8 @@ int main(int argc, char** argv) {
       const almanac::Request request = almanac::PrintRequest(settings, data);
       almanac::PlacementReport report;
       const auto start = std::chrono::steady_clock::now();
-      almanac::ChooseLabels(settings, request, settings.corrections, report);
       almanac::Page page;
-      LabelCorrections corrections = settings.corrections;
-      almanac::BuildPage(settings, request, false, corrections, page, report);
+      almanac::BuildAutoLabelledPage(settings, request, page, report);
       const double build = Seconds(start);
       int unfree = 0;
       for (int k = 1; k <= 13; ++k) unfree += report.present[k] && !report.free[k] ? 1 : 0;
