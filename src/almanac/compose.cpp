@@ -322,6 +322,7 @@ class Composer {
   }
 
   void Stars() {
+    const std::size_t first = page_.items.size();
     for (const SkyStar& star : content_.stars) {
       PageItem item;
       item.kind = PageItem::Kind::Disc;
@@ -331,17 +332,32 @@ class Composer {
       int strip = 0;
       item.centre = ProjectOnPage(settings_, layout_, star.alpha, star.delta, strip);
       item.diameter = StarDiameter(star.magnitude, settings_.limitingMagnitude, s_);
-      item.haloWidth = kStarHalo * s_;
+      const double halo = kStarHalo * s_;
       item.haloColour = scheme_.paper;
       if (star.magnitude < kBrightMagnitude) {
         item.bright = true;
         clutter_.discCentre.push_back(item.centre);
-        clutter_.discRadius.push_back(item.diameter / 2 + item.haloWidth);
+        clutter_.discRadius.push_back(item.diameter / 2 + halo);
       } else {
         faintCentre_.push_back(item.centre);
-        faintRadius_.push_back(item.diameter / 2 + item.haloWidth);
+        faintRadius_.push_back(item.diameter / 2 + halo);
       }
       page_.items.push_back(std::move(item));
+    }
+    // A halo stops short of the discs drawn before it, so that a close pair stays two round
+    // discs instead of one disc and a crescent; lines still stop short of both.
+    for (std::size_t i = first; i < page_.items.size(); ++i) {
+      PageItem& item = page_.items[i];
+      double halo = kStarHalo * s_;
+      for (std::size_t j = first; j < i; ++j) {
+        const PageItem& before = page_.items[j];
+        const double reach = (item.diameter + before.diameter) / 2 + halo;
+        if (std::fabs(item.centre.x - before.centre.x) > reach) continue;
+        const double gap =
+            Length(Sub(item.centre, before.centre)) - item.diameter / 2 - before.diameter / 2;
+        if (gap < halo) halo = std::max(0.0, gap);
+      }
+      item.haloWidth = halo;
     }
   }
 

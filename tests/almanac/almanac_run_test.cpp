@@ -2,7 +2,8 @@
 // line end and track point of the SVG stands where the band's or the field's projection puts
 // it on the frame (the frame read from the SVG's clip rectangles, the positions computed here
 // from the projection's formula and the ephemeris), within 0.05 mm; the discs follow the stated
-// size formula; the field frame has its stated aspect; the SVG names its groups; the PDF holds
+// size formula; the field frame has its stated aspect; --track-dots puts a dot on every stepped
+// date and --equinox carries the track to its year; the SVG names its groups; the PDF holds
 // its texts with their fonts embedded; the classic files do not change with --style classic.
 #include <gtest/gtest.h>
 
@@ -34,9 +35,10 @@ struct Star {
 };
 // Drawn on the band: the first five; on the field: the three near Saturn's field.
 const std::vector<Star> kStars = {
-    {5.9, 7.4, 0.5},  {22.5, 5.0, 1.5}, {13.2, -12.0, 4.0}, {12.0, 10.0, 2.0},
-    {1.2, 6.0, 2.5},  {0.9, 2.0, 5.5},  {1.5, 9.0, -1.0},   {1.0, 4.0, 6.5},  // fainter than 6
-    {3.0, 40.0, 1.0},  // beyond deltamax and off the field
+    {5.9, 7.4, 0.5},  {22.5, 5.0, 1.5},   {13.2, -12.0, 4.0}, {12.0, 10.0, 2.0},
+    {1.2, 6.0, 2.5},  {0.9, 2.0, 5.5},    {1.5, 9.0, -1.0},   {1.0, 4.0, 6.5},  // fainter than 6
+    {3.0, 40.0, 1.0},                      // beyond deltamax and off the field
+    {20.0, 0.0, 3.0}, {20.032, 0.0, 3.5},  // a close pair on the band, 0.1 mm apart
 };
 
 class AlmanacRun : public testing::Test {
@@ -156,6 +158,16 @@ double Nearest(const std::vector<Xy>& points, Xy p) {
 
 constexpr double kTolerance = 0.05;  // mm
 
+// The stepped dates of 2027 at a step of one day.
+std::vector<double> Days2027() {
+  std::vector<double> days;
+  WalkTrackDates(
+      2027, 1,
+      [](const TrackDate& d, void* c) { static_cast<std::vector<double>*>(c)->push_back(d.day); },
+      &days);
+  return days;
+}
+
 void ExpectGeometry(const std::string& svg, bool band) {
   const std::vector<Rect> frames = ClipRects(svg);
   ASSERT_EQ(frames.size(), band ? 2u : 1u);
@@ -209,11 +221,7 @@ void ExpectGeometry(const std::string& svg, bool band) {
   std::vector<Xy> track;
   for (const auto& path : PathPoints(Group(svg, "track")))
     for (const Xy& p : path) track.push_back(p);
-  std::vector<double> days;
-  WalkTrackDates(
-      2027, 1,
-      [](const TrackDate& d, void* c) { static_cast<std::vector<double>*>(c)->push_back(d.day); },
-      &days);
+  const std::vector<double> days = Days2027();
   ASSERT_EQ(days.size(), 365u);
   int checked = 0;
   for (double day : days) {
@@ -243,6 +251,36 @@ TEST_F(AlmanacRun, SvgGeometryFollowsTheFieldProjectionOnAFrameOfEqualDegrees) {
   ASSERT_EQ(frames.size(), 1u);
   const double aspect = 1.8 * 15 * std::cos((4 + 40.0 / 60) * std::numbers::pi / 180) / 16;
   EXPECT_NEAR(frames[0].w / frames[0].h, aspect, 1e-4);
+}
+
+TEST_F(AlmanacRun, AStarsHaloStopsShortOfTheDiscsDrawnBeforeIt) {
+  const RunResult r = Run(kVenus, {"--style", "almanac", "--print", "--svg", Path("v.svg")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string stars = Group(test::ReadFile(Path("v.svg")), "stars");
+  // Each disc with its halo: half the stroke painted under it.
+  struct Disc {
+    double x, y, r, halo;
+  };
+  std::vector<Disc> discs;
+  const std::regex circle(
+      R"re(<circle cx="([-0-9.]+)" cy="([-0-9.]+)" r="([-0-9.]+)" fill="#[0-9a-f]+"(?: stroke="#[0-9a-f]+" stroke-width="([-0-9.]+)")?)re");
+  for (std::sregex_iterator i(stars.begin(), stars.end(), circle), e; i != e; ++i)
+    discs.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]),
+                     (*i)[4].matched ? std::stod((*i)[4]) / 2 : 0.0});
+  ASSERT_EQ(discs.size(), 9u);
+  int cut = 0;
+  for (std::size_t j = 0; j < discs.size(); ++j) {
+    double want = 0.22;  // mm on A4, where nothing is near
+    for (std::size_t i = 0; i < j; ++i) {
+      const double gap =
+          std::hypot(discs[j].x - discs[i].x, discs[j].y - discs[i].y) - discs[i].r - discs[j].r;
+      want = std::min(want, std::max(gap, 0.0));
+    }
+    SCOPED_TRACE(testing::Message() << "disc at " << discs[j].x << " " << discs[j].y);
+    EXPECT_NEAR(discs[j].halo, want, 0.002);
+    if (want < 0.2) ++cut;
+  }
+  EXPECT_EQ(cut, 1);  // the second star of the pair
 }
 
 TEST_F(AlmanacRun, SvgNamesItsGroupsAndWritesTextAsText) {
@@ -390,6 +428,53 @@ TEST_F(AlmanacRun, PngAtTheAskedResolution) {
   const test::Image image = test::ReadPng(Path("s.png"));
   EXPECT_EQ(image.width, static_cast<int>(std::ceil(210 / 25.4 * 50 - 1e-6)));
   EXPECT_EQ(image.height, static_cast<int>(std::ceil(297 / 25.4 * 50 - 1e-6)));
+}
+
+TEST_F(AlmanacRun, TrackDotsStandOnEverySteppedDateOnlyWhenAsked) {
+  ASSERT_EQ(Run(kVenus, {"--style", "almanac", "--svg", Path("plain.svg")}).status, 0);
+  ASSERT_EQ(Run(kVenus, {"--style", "almanac", "--track-dots", "--svg", Path("dots.svg")}).status,
+            0);
+  EXPECT_TRUE(Circles(Group(test::ReadFile(Path("plain.svg")), "track")).empty());
+  const std::string svg = test::ReadFile(Path("dots.svg"));
+  const std::vector<Rect> frames = ClipRects(svg);
+  ASSERT_EQ(frames.size(), 2u);
+  std::vector<Xy> dots;
+  for (const Circle& c : Circles(Group(svg, "track"))) dots.push_back({c.x, c.y});
+  const std::vector<double> days = Days2027();
+  ASSERT_EQ(dots.size(), days.size());
+  for (double day : days) {
+    double alpha = 0, delta = 0;
+    ApparentPlace(day, 2, alpha, delta, EphemerisMethod::Mean);
+    EXPECT_LT(Nearest(dots, OnBand(frames, alpha, delta)), kTolerance) << "day " << day;
+  }
+}
+
+TEST_F(AlmanacRun, AnEquinoxCarriesTheTrackAndIsNamedInTheSubtitle) {
+  const RunResult r =
+      Run(kVenus, {"--style", "almanac", "--equinox", "1950", "--svg", Path("e.svg")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string svg = test::ReadFile(Path("e.svg"));
+  EXPECT_NE(Group(svg, "titles").find("echinoctiul 1950.0.</text>"), std::string::npos);
+  const std::vector<Rect> frames = ClipRects(svg);
+  ASSERT_EQ(frames.size(), 2u);
+  std::vector<Xy> track;
+  for (const auto& path : PathPoints(Group(svg, "track")))
+    for (const Xy& p : path) track.push_back(p);
+  int checked = 0;
+  for (double day : Days2027()) {
+    double alpha = 0, delta = 0;
+    ApparentPlace(day, 2, alpha, delta, EphemerisMethod::Mean, 1950);
+    const Xy p = OnBand(frames, alpha, delta);
+    const Rect& f = frames[p.y > frames[1].y ? 1 : 0];
+    if (p.x <= f.x || p.x >= f.x + f.w) continue;
+    ++checked;
+    EXPECT_LT(Nearest(track, p), kTolerance) << "day " << day;
+    // The place of date lies well away: the equinox moved the line.
+    double alphaOfDate = 0, deltaOfDate = 0;
+    ApparentPlace(day, 2, alphaOfDate, deltaOfDate, EphemerisMethod::Mean);
+    EXPECT_GT(Distance(p, OnBand(frames, alphaOfDate, deltaOfDate)), 0.5) << "day " << day;
+  }
+  EXPECT_GT(checked, 300);
 }
 
 TEST_F(AlmanacRun, ClassicStyleWritesTheSameFilesAsNoStyle) {
