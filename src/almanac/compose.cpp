@@ -30,6 +30,7 @@ constexpr double kTickHalf = 1.1;    // half the length of a date tick across th
 constexpr double kLabelDrop = 0.7;   // from the tick's end to the top of a label at rest
 constexpr double kClearance = 0.35;  // kept free around texts
 constexpr double kTextGap = 1.0;     // between two texts
+constexpr double kNameSpace = 1.5;   // more across, beside a name
 constexpr double kOwnStretch = 6;    // the track this far along either way is a label's own
 constexpr double kOtherLegNear = 3;  // a leg of the track this near makes a label's inner side
 constexpr double kLeaderFrom = 2.6;  // a label farther than this from its point gets a leader
@@ -734,7 +735,12 @@ class Composer {
         continue;
       }
       ++report.names;
-      clutter_.boxes.push_back(item.box);
+      // Side by side, two names need more than a word's space between them, or "Scutum" and
+      // "Serpens Cauda" read as one name.
+      Box keep = item.box;
+      keep.left -= kNameSpace * s_;
+      keep.right += kNameSpace * s_;
+      clutter_.boxes.push_back(keep);
       page_.items.push_back(std::move(item));
     }
   }

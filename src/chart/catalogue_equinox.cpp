@@ -12,9 +12,11 @@
 namespace traseu {
 
 double CatalogueEquinox(const char* path) {
-  // A pipe or a device gives its bytes once, to the star pass; it is not even opened here.
-  struct stat status {};
-  if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return kJ2000Equinox;
+  // Only a regular file can be read here and again by the star pass: from a pipe or a device
+  // this read would take the first bytes away from the pass (or wait for a writer that has
+  // already gone).
+  struct stat info {};
+  if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return kJ2000Equinox;
   std::uint8_t record[kStarRecordSize];
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return kJ2000Equinox;

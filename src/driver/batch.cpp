@@ -46,7 +46,9 @@ int RunBatch(const Options& options) {
   AutoLabels(options, chartSettings, true);
   SetWindowWanted(false);
   OpenGraphics();
-  DrawPass(chartSettings, dataFiles);
+  // The almanac's files come from a page of its own: a pass on the canvas would show nowhere,
+  // and it would read the catalogue once more (a pipe gives its stars only once).
+  if (options.style != ChartStyle::Almanac) DrawPass(chartSettings, dataFiles);
   WriteExports(options);
   CloseGraph();
   return 0;

@@ -1,9 +1,13 @@
 // The names and date labels of almanac charts with automatic labels, measured on the rendered
 // page: none overlaps another, none lies on the track or on a bright star, none crosses the
-// frame. And the measurement itself sees an overlap that is there.
+// frame, and names side by side stand well apart. And the measurement itself sees an overlap that
+// is there.
 #include "almanac/collisions.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "almanac/almanac.h"
 #include "almanac/text_face.h"
@@ -34,6 +38,20 @@ TEST(AlmanacCollisions, AutomaticLabelsAndNamesStayClearOnTheRenderedPage) {
       SCOPED_TRACE(k);
       EXPECT_TRUE(report.present[k]);
       EXPECT_TRUE(report.free[k]);
+    }
+    // Two names side by side keep well over a word's space apart, so that they do not read
+    // as one name.
+    std::vector<const almanac::PageItem*> names;
+    for (const almanac::PageItem& item : page.items)
+      if (item.layer == almanac::Layer::Names) names.push_back(&item);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      for (std::size_t j = i + 1; j < names.size(); ++j) {
+        const almanac::Box& a = names[i]->box;
+        const almanac::Box& b = names[j]->box;
+        if (a.bottom <= b.top || b.bottom <= a.top) continue;  // not on one line
+        const double gap = std::max(b.left - a.right, a.left - b.right);
+        EXPECT_GE(gap, 2.5 - 1e-9) << names[i]->text << " and " << names[j]->text;
+      }
     }
   }
 }

@@ -73,20 +73,20 @@ TEST_F(CatalogueEquinoxTest, AFileWithoutAWholeFirstRecordGivesJ2000) {
   EXPECT_EQ(CatalogueEquinox(missing.c_str()), 2000.0);
 }
 
-TEST_F(CatalogueEquinoxTest, APipeIsLeftWholeForTheStarPass) {
-  // A named pipe whose first record says 2027, held open at both ends by the test so that
-  // opening it would not wait. Its bytes can be read only once, by the star pass: the equinox
-  // is not read from it, and every byte is still in the pipe afterwards.
+TEST_F(CatalogueEquinoxTest, APipeIsLeftWholeToTheStarPass) {
+  // A catalogue fed through a named pipe, its first record saying 2027, already waiting in the
+  // pipe (the test holds it open for reading and writing, so nothing blocks): the equinox is
+  // not read from it, and every byte is still there for the star pass.
   const std::string fifo = dir_ + "/saostele.dat";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
   ASSERT_GE(fd, 0);
   const std::string record = test::CatalogueBytes({{6.75, -16.7, -1.4, 2027}});
-  ASSERT_EQ(::write(fd, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+  ASSERT_EQ(write(fd, record.data(), record.size()), static_cast<ssize_t>(record.size()));
   EXPECT_EQ(CatalogueEquinox(fifo.c_str()), 2000.0);
   char back[2 * kStarRecordSize];
-  EXPECT_EQ(::read(fd, back, sizeof back), static_cast<ssize_t>(kStarRecordSize));
-  ::close(fd);
+  EXPECT_EQ(read(fd, back, sizeof back), static_cast<ssize_t>(kStarRecordSize));
+  close(fd);
 }
 
 }  // namespace

@@ -132,5 +132,36 @@ TEST(WholeRunPixels, APipedCatalogueGivesThePreciseChartOfTheFile) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(WholeRunPixels, AnAlmanacChartTakesItsStarsFromAPipeAsFromTheFile) {
+  // The almanac's batch run reads the catalogue once: fed through a named pipe it gives the
+  // same chart as from the file, the precise track too (the catalogue's year is not looked up
+  // in a pipe, so its stars stay whole for the page).
+  const std::string dir = test::MakeTempDir();
+  const std::string piped = dir + "/piped";
+  std::filesystem::create_directory(piped);
+  for (const char* name : {"constm.dat", "const.dat"})
+    std::filesystem::copy_file(test::DataDir() + "/" + name, piped + "/" + name);
+  const std::string fifo = piped + "/saostele.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<std::string> style = {"--batch", "--style", "almanac", "--ephemeris",
+                                          "precise", "--dpi",   "40"};
+  std::vector<std::string> fromFile = style;
+  fromFile.insert(fromFile.end(), {"--data", test::DataDir(), "--png", dir + "/file.png"});
+  ASSERT_EQ(test::RunTraseu(fromFile, kJobs[0], dir).status, 0);
+  std::thread feeder(test::FeedPipe, fifo, test::ReadFile(test::DataDir() + "/saostele.dat"),
+                     std::size_t{65536});
+  // A run that waits on the pipe a second time would never end: timeout only bounds that hang.
+  std::vector<std::string> fromPipe = {"timeout", "60", TRASEU_BINARY};
+  fromPipe.insert(fromPipe.end(), style.begin(), style.end());
+  fromPipe.insert(fromPipe.end(), {"--data", piped, "--png", dir + "/piped.png"});
+  const test::RunResult result = test::RunCommand(fromPipe, kJobs[0], dir);
+  const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd >= 0) ::close(fd);
+  feeder.join();
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(test::ReadFile(dir + "/piped.png"), test::ReadFile(dir + "/file.png"));
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace traseu
