@@ -2,30 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
 
+#include "almanac/page_furniture.h"
 #include "almanac/page_geometry.h"
-#include "almanac/scale_text.h"
+#include "almanac/page_items.h"
 #include "almanac/scheme.h"
 #include "almanac/star_disc.h"
 #include "chart/label_placement.h"
-#include "chart/planet_name.h"
-#include "ephemeris/ephemeris_method.h"
-#include "geometry/field.h"
 
 namespace traseu::almanac {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
-
 // Sizes at A4, mm unless told (times the layout's scale).
 constexpr double kFigureLine = 0.3 * kMmPerPoint;
 constexpr double kTrackLine = 1.0 * kMmPerPoint;
-constexpr double kFrameLine = 0.6 * kMmPerPoint;
-constexpr double kGridLine = 0.25 * kMmPerPoint;
 constexpr double kTickHalf = 1.1;    // half the length of a date tick across the track
 constexpr double kLabelDrop = 0.7;   // from the tick's end to the top of a label at rest
 constexpr double kClearance = 0.35;  // kept free around texts
@@ -37,29 +30,6 @@ constexpr double kLeaderFrom = 2.6;  // a label farther than this from its point
 constexpr double kNameReach = 12;    // how far a name may move from its figure's middle
 constexpr double kLabelSize = 6.5;   // points
 constexpr double kNameSize = 6.0;
-constexpr double kScaleSize = 6.0;
-constexpr double kTitleSize = 15.0;
-constexpr double kSubtitleSize = 7.5;
-
-PageItem PathItem(Layer layer, const Colour& colour, double width, bool clip) {
-  PageItem item;
-  item.kind = PageItem::Kind::Path;
-  item.layer = layer;
-  item.colour = colour;
-  item.lineWidth = width;
-  item.clipToSky = clip;
-  return item;
-}
-
-void MoveTo(PageItem& item, Point p) { item.steps.push_back({PathStep::Kind::Move, {p, {}, {}}}); }
-void LineTo(PageItem& item, Point p) { item.steps.push_back({PathStep::Kind::Line, {p, {}, {}}}); }
-
-PageItem LineItem(Layer layer, const Colour& colour, double width, Point a, Point b, bool clip) {
-  PageItem item = PathItem(layer, colour, width, clip);
-  MoveTo(item, a);
-  LineTo(item, b);
-  return item;
-}
 
 // A smooth curve through every point of run (Catmull-Rom, as cubic Bezier pieces): it passes
 // through each point exactly and turns with the neighbours.
@@ -76,41 +46,6 @@ void SmoothThrough(PageItem& item, const std::vector<Point>& run) {
     const Point c2 = Sub(p2, Mul(Sub(p3, p1), 1.0 / 6));
     item.steps.push_back({PathStep::Kind::Curve, {c1, c2, p2}});
   }
-}
-
-// The sky positions of a line (consecutive places joined) as runs of page points: a band line
-// breaks where it changes strip, each side running on past its strip's edge to the next point
-// so that the clip ends it on the edge; a field line breaks where it jumps across the sky.
-std::vector<std::vector<Point>> SkyRuns(const ChartSettings& settings, const PageLayout& layout,
-                                        const std::vector<SkyStar>& places) {
-  std::vector<std::vector<Point>> runs;
-  if (places.empty() || layout.frames == 0) return runs;
-  int strip = 0;
-  Point p = ProjectOnPage(settings, layout, places[0].alpha, places[0].delta, strip);
-  runs.push_back({p});
-  for (std::size_t i = 1; i < places.size(); ++i) {
-    int next = 0;
-    const Point q = ProjectOnPage(settings, layout, places[i].alpha, places[i].delta, next);
-    if (layout.band && next != strip) {
-      // The right ascensions taken across the 0h seam, so that each side runs on smoothly.
-      double a = places[i].alpha;
-      if (a - places[i - 1].alpha > 12) a -= 24;
-      if (a - places[i - 1].alpha < -12) a += 24;
-      double b = places[i - 1].alpha;
-      if (b - places[i].alpha > 12) b -= 24;
-      if (b - places[i].alpha < -12) b += 24;
-      runs.back().push_back(ProjectInStrip(settings, layout, a, places[i].delta, strip));
-      runs.push_back({ProjectInStrip(settings, layout, b, places[i - 1].delta, next), q});
-    } else if (!layout.band && std::fabs(q.x - p.x) > layout.frame[0].Width() * 12 /
-                                                          std::max(settings.fieldAlpha, 1e-9)) {
-      runs.push_back({q});
-    } else {
-      runs.back().push_back(q);
-    }
-    p = q;
-    strip = next;
-  }
-  return runs;
 }
 
 // Everything a name or a label keeps off, near one place of the page.
@@ -194,13 +129,6 @@ struct MarkPlace {
   std::string text;
 };
 
-// A round step of the grid: the first of steps that gives at most about six lines over span.
-double GridStep(double span, const double* steps, int count) {
-  for (int i = 0; i < count; ++i)
-    if (span / steps[i] <= 6) return steps[i];
-  return steps[count - 1];
-}
-
 class Composer {
  public:
   Composer(const ChartSettings& settings, const SkyContent& content, const PageLayout& layout,
@@ -221,8 +149,10 @@ class Composer {
     page_.paper = scheme_.paper;
     for (int f = 0; f < layout_.frames; ++f) page_.sky.push_back(layout_.frame[f]);
     report = PlacementReport{};
+    const Furnishing f{settings_, layout_, scheme_, face_, page_};
+    GridValues grid;
     if (layout_.frames > 0) {
-      Grid();
+      AddGrid(f, grid);
       Figures();
       Stars();
       TrackLine();
@@ -235,80 +165,15 @@ class Composer {
         FixedLabels(corrections, report);
         Names(report);
       }
-      Frame();
-      Scales();
+      AddFrame(f);
+      AddScales(f, grid);
     }
-    Key();
-    Titles();
+    AddTitles(f, content_.equinox, AddKey(f));
     std::stable_sort(page_.items.begin(), page_.items.end(),
                      [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
   }
 
  private:
-  void Grid() {
-    const double w = kGridLine * s_;
-    if (layout_.band) {
-      for (int f = 0; f < 2; ++f) {
-        const Box& b = layout_.frame[f];
-        for (int h = 1; h < 12; ++h) {
-          const double x = b.left + b.Width() * h / 12;
-          page_.items.push_back(
-              LineItem(Layer::Grid, scheme_.grid, w, {x, b.top}, {x, b.bottom}, true));
-        }
-        for (int d = -settings_.deltamax + 1; d < settings_.deltamax; ++d) {
-          if (d % 10 != 0) continue;
-          const Point p = ProjectInStrip(settings_, layout_, 24 - 12 * f, d, f);
-          page_.items.push_back(
-              LineItem(Layer::Grid, scheme_.grid, w, {b.left, p.y}, {b.right, p.y}, true));
-        }
-      }
-    } else {
-      const Box& b = layout_.frame[0];
-      static constexpr double kHourSteps[] = {1.0 / 60,  2.0 / 60, 5.0 / 60, 10.0 / 60, 15.0 / 60,
-                                              20.0 / 60, 0.5,      1,        2,         3};
-      static constexpr double kDegreeSteps[] = {1.0 / 6, 0.25, 1.0 / 3, 0.5, 1, 2, 5, 10, 15, 30};
-      raStep_ = GridStep(settings_.fieldAlpha, kHourSteps, 10);
-      deStep_ = GridStep(settings_.fieldDelta, kDegreeSteps, 10);
-      const double a0 = settings_.centreAlpha - settings_.fieldAlpha / 2;
-      for (double a = std::ceil(a0 / raStep_) * raStep_; a < a0 + settings_.fieldAlpha;
-           a += raStep_) {
-        int strip = 0;
-        const Point p = ProjectOnPage(settings_, layout_, a, settings_.centreDelta, strip);
-        if (p.x <= b.left + 0.01 || p.x >= b.right - 0.01) continue;
-        page_.items.push_back(
-            LineItem(Layer::Grid, scheme_.grid, w, {p.x, b.top}, {p.x, b.bottom}, true));
-        gridHours_.push_back({a, p.x});
-      }
-      const double d0 = settings_.centreDelta - settings_.fieldDelta / 2;
-      for (double d = std::ceil(d0 / deStep_) * deStep_; d < d0 + settings_.fieldDelta;
-           d += deStep_) {
-        int strip = 0;
-        const Point p = ProjectOnPage(settings_, layout_, settings_.centreAlpha, d, strip);
-        if (p.y <= b.top + 0.01 || p.y >= b.bottom - 0.01) continue;
-        page_.items.push_back(
-            LineItem(Layer::Grid, scheme_.grid, w, {b.left, p.y}, {b.right, p.y}, true));
-        gridDegrees_.push_back({d, p.y});
-      }
-    }
-    // The ecliptic of the stars' equinox, dashed.
-    const double eps = 23.4392911 * kDegree;
-    std::vector<SkyStar> ecliptic;
-    for (int i = 0; i <= 720; ++i) {
-      const double lambda = i * 0.5 * kDegree;
-      double alpha = std::atan2(std::sin(lambda) * std::cos(eps), std::cos(lambda)) / kDegree / 15;
-      if (alpha < 0) alpha += 24;
-      const double delta = std::asin(std::sin(eps) * std::sin(lambda)) / kDegree;
-      ecliptic.push_back({alpha, delta, 0});
-    }
-    for (const auto& run : SkyRuns(settings_, layout_, ecliptic)) {
-      PageItem item = PathItem(Layer::Grid, scheme_.ecliptic, 0.4 * kMmPerPoint * s_, true);
-      item.dash = 1.2 * s_;
-      MoveTo(item, run[0]);
-      for (std::size_t i = 1; i < run.size(); ++i) LineTo(item, run[i]);
-      page_.items.push_back(std::move(item));
-    }
-  }
-
   void Figures() {
     if (!content_.figureLines) return;
     for (const SkyFigure& figure : content_.figures) {
@@ -745,207 +610,6 @@ class Composer {
     }
   }
 
-  void Frame() {
-    for (int f = 0; f < layout_.frames; ++f) {
-      const Box& b = layout_.frame[f];
-      PageItem item = PathItem(Layer::Frame, scheme_.frame, kFrameLine * s_, false);
-      MoveTo(item, {b.left, b.top});
-      LineTo(item, {b.right, b.top});
-      LineTo(item, {b.right, b.bottom});
-      LineTo(item, {b.left, b.bottom});
-      LineTo(item, {b.left, b.top});
-      page_.items.push_back(std::move(item));
-    }
-  }
-
-  // A scale text centred across at x, its ink's top at top (or its bottom at top, when above).
-  void ScaleText(const std::string& text, double x, double y, bool above, double size,
-                 const Colour& colour) {
-    PageItem item = TextItem(face_, Layer::Scales, text, size, TextWeight::Normal, 0, 0, colour);
-    MoveText(item, x - (item.box.left + item.box.right) / 2,
-             above ? y - item.box.bottom : y - item.box.top);
-    page_.items.push_back(std::move(item));
-  }
-
-  // A scale text left-aligned at x, its ink's middle at y.
-  void SideText(const std::string& text, double x, double y, double size, const Colour& colour) {
-    PageItem item = TextItem(face_, Layer::Scales, text, size, TextWeight::Normal, 0, 0, colour);
-    MoveText(item, x - item.box.left, y - (item.box.top + item.box.bottom) / 2);
-    page_.items.push_back(std::move(item));
-  }
-
-  void Tick(Point a, Point b) {
-    page_.items.push_back(LineItem(Layer::Scales, scheme_.frame, kFrameLine * s_, a, b, false));
-  }
-
-  void Scales() {
-    const double size = kScaleSize * s_;
-    const double t = 1.2 * s_;
-    if (layout_.band) {
-      const Box& up = layout_.frame[0];
-      const Box& down = layout_.frame[1];
-      for (int i = 0; i <= 12; ++i) {
-        const double x = up.left + up.Width() * i / 12;
-        Tick({x, up.top}, {x, up.top - t});
-        Tick({x, up.bottom}, {x, up.bottom + t});
-        Tick({x, down.top}, {x, down.top - t});
-        Tick({x, down.bottom}, {x, down.bottom + t});
-        ScaleText(std::to_string(24 - i) + "h", x, up.top - t - 0.5 * s_, true, size, scheme_.text);
-        ScaleText(std::to_string(12 - i) + "h", x, down.bottom + t + 0.6 * s_, false, size,
-                  scheme_.text);
-      }
-      for (int f = 0; f < 2; ++f) {
-        const Box& b = layout_.frame[f];
-        for (int d = -settings_.deltamax; d <= settings_.deltamax; ++d) {
-          if (d % 10 != 0 && std::abs(d) != settings_.deltamax) continue;
-          const double y = ProjectInStrip(settings_, layout_, 24 - 12 * f, d, f).y;
-          Tick({b.right, y}, {b.right + t, y});
-          Tick({b.left, y}, {b.left - t, y});
-          SideText(DegreeText(d), b.right + t + 0.8 * s_, y, size, scheme_.text);
-        }
-      }
-      return;
-    }
-    const Box& b = layout_.frame[0];
-    const double cx = (b.left + b.right) / 2;
-    const double cy = (b.top + b.bottom) / 2;
-    double left = settings_.centreAlpha + settings_.fieldAlpha / 2;
-    if (left >= 24) left -= 24;
-    double right = settings_.centreAlpha - settings_.fieldAlpha / 2;
-    if (right < 0) right += 24;
-    const double below = b.bottom + t + 0.6 * s_;
-    for (const auto& [x, hours] : {std::pair{b.left, left}, std::pair{cx, settings_.centreAlpha},
-                                   std::pair{b.right, right}}) {
-      Tick({x, b.bottom}, {x, b.bottom + t});
-      PageItem item = TextItem(face_, Layer::Scales, HmsText(hours), size, TextWeight::Bold, 0, 0,
-                               scheme_.text);
-      double shift = x - (item.box.left + item.box.right) / 2;
-      if (x == b.left) shift = x - item.box.left;
-      if (x == b.right) shift = x - item.box.right;
-      MoveText(item, shift, below - item.box.top);
-      page_.items.push_back(std::move(item));
-    }
-    Tick({cx, b.top}, {cx, b.top - t});
-    const double side = b.right + t + 0.8 * s_;
-    for (const auto& [y, degrees] :
-         {std::pair{b.top, settings_.centreDelta + settings_.fieldDelta / 2},
-          std::pair{cy, settings_.centreDelta},
-          std::pair{b.bottom, settings_.centreDelta - settings_.fieldDelta / 2}}) {
-      Tick({b.right, y}, {b.right + t, y});
-      PageItem item = TextItem(face_, Layer::Scales, DmsText(degrees), size, TextWeight::Bold, 0, 0,
-                               scheme_.text);
-      double middle = y;
-      if (y == b.top) middle = b.top + (item.box.bottom - item.box.top) / 2;
-      if (y == b.bottom) middle = b.bottom - (item.box.bottom - item.box.top) / 2;
-      MoveText(item, side - item.box.left, middle - (item.box.top + item.box.bottom) / 2);
-      page_.items.push_back(std::move(item));
-    }
-    Tick({b.left, cy}, {b.left - t, cy});
-    // The grid's round values: hours and minutes above the frame, degrees left of it.
-    const Colour light = scheme_.name;
-    for (const auto& [hours, x] : gridHours_) {
-      ScaleText(GridHourText(hours, raStep_ >= 1), x, b.top - 0.6 * s_, true, size * 0.9, light);
-    }
-    for (const auto& [degrees, y] : gridDegrees_) {
-      PageItem item = TextItem(face_, Layer::Scales, GridDegreeText(degrees), size * 0.9,
-                               TextWeight::Normal, 0, 0, light);
-      MoveText(item, b.left - 0.8 * s_ - item.box.right, y - (item.box.top + item.box.bottom) / 2);
-      page_.items.push_back(std::move(item));
-    }
-  }
-
-  void Titles() {
-    const char* name = PlanetName(settings_.planet);
-    const std::string title = (name != nullptr ? std::string(name) + " " : std::string()) +
-                              std::to_string(settings_.year);
-    const Box& t = layout_.title;
-    PageItem item = TextItem(face_, Layer::Titles, title, kTitleSize * s_, TextWeight::Bold, 0, 0,
-                             scheme_.text);
-    MoveText(item, t.left - item.box.left, t.top - item.box.top);
-    const double under = item.box.bottom;
-    page_.items.push_back(std::move(item));
-    // The stars' frame, then the track's: the method's own (the mean one is of date, the
-    // precise one J2000) unless an equinox was given.
-    const bool precise = settings_.ephemeris == EphemerisMethod::Precise;
-    std::string trackFrame;
-    if (settings_.equinox != kMethodEquinox) {
-      trackFrame = "echinoctiul " + YearText(settings_.equinox);
-    } else {
-      trackFrame = precise ? "echinoctiul 2000.0" : "echinoctiul datei";
-    }
-    const std::string stars = "Stele pina la magnitudinea " +
-                              MagnitudeText(settings_.limitingMagnitude) + ", echinoctiul " +
-                              YearText(content_.equinox) + ".";
-    const std::string track =
-        std::string("Drumul: ") +
-        (precise ? "teoria planetara VSOP87 (loc astrometric)"
-                 : "elementele medii ale planetei si teoria lui Newcomb a Soarelui") +
-        ", " + trackFrame + ".";
-    // One line when it ends short of the key, else the stars and the track on a line each.
-    PageItem sub = TextItem(face_, Layer::Titles, stars + " " + track, kSubtitleSize * s_,
-                            TextWeight::Normal, 0, 0, scheme_.text);
-    MoveText(sub, t.left - sub.box.left, under + 1.6 * s_ - sub.box.top);
-    if (sub.box.right < keyLeft_ - 3 * s_) {
-      page_.items.push_back(std::move(sub));
-      return;
-    }
-    double top = under + 1.6 * s_;
-    for (const std::string& line : {stars, track}) {
-      PageItem part = TextItem(face_, Layer::Titles, line, kSubtitleSize * s_, TextWeight::Normal,
-                               0, 0, scheme_.text);
-      MoveText(part, t.left - part.box.left, top - part.box.top);
-      top += 1.3 * kSubtitleSize * kMmPerPoint * s_;
-      page_.items.push_back(std::move(part));
-    }
-  }
-
-  static std::string YearText(double year) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", year);
-    return text;
-  }
-
-  static std::string MagnitudeText(double m) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", m);
-    return text;
-  }
-
-  // The disc sizes at whole magnitudes, right-aligned in the title's room.
-  void Key() {
-    const Box& t = layout_.title;
-    const double limit = settings_.limitingMagnitude;
-    std::vector<int> magnitudes;
-    for (int m = -1; m < limit && m <= 12; ++m) magnitudes.push_back(m);
-    if (magnitudes.empty()) return;
-    const double pitch = 6.5 * s_;
-    const double size = kScaleSize * s_;
-    double x = t.right - pitch / 2 - pitch * (static_cast<double>(magnitudes.size()) - 1);
-    const double discY = t.top + 3.5 * s_;
-    PageItem caption =
-        TextItem(face_, Layer::Key, "magnitudine", size, TextWeight::Normal, 0, 0, scheme_.text);
-    MoveText(caption, x - pitch / 2 - 1.5 * s_ - caption.box.right,
-             discY - (caption.box.top + caption.box.bottom) / 2);
-    keyLeft_ = caption.box.left;
-    page_.items.push_back(std::move(caption));
-    for (int m : magnitudes) {
-      PageItem disc;
-      disc.kind = PageItem::Kind::Disc;
-      disc.layer = Layer::Key;
-      disc.colour = scheme_.star;
-      disc.centre = {x, discY};
-      disc.diameter = StarDiameter(m, limit, s_);
-      page_.items.push_back(std::move(disc));
-      PageItem number =
-          TextItem(face_, Layer::Key, m < 0 ? "\u2212" + std::to_string(-m) : std::to_string(m),
-                   size, TextWeight::Normal, 0, 0, scheme_.text);
-      MoveText(number, x - (number.box.left + number.box.right) / 2,
-               discY + 2.2 * s_ - number.box.top);
-      page_.items.push_back(std::move(number));
-      x += pitch;
-    }
-  }
-
   const ChartSettings& settings_;
   const SkyContent& content_;
   const PageLayout& layout_;
@@ -956,16 +620,11 @@ class Composer {
   Look look_;
   Clutter clutter_;
   std::vector<TrackPiece> pieces_;  // the drawn track, chord by chord
-  double keyLeft_ = 1e300;          // where the magnitude key begins, mm
   std::vector<Point> faintCentre_;  // the other stars, which names keep off where they can
   std::vector<double> faintRadius_;
   MarkPlace marks_[14];
   PageItem labels_[14];
   bool labelPlaced_[14] = {};
-  double raStep_ = 1;
-  double deStep_ = 1;
-  std::vector<std::pair<double, double>> gridHours_;    // hours, page x
-  std::vector<std::pair<double, double>> gridDegrees_;  // degrees, page y
 };
 
 }  // namespace
