@@ -48,13 +48,37 @@ void ExpectPixels(const std::string& png, const std::vector<std::uint8_t>& want)
   EXPECT_EQ(differ, 0U) << png;
 }
 
-TEST(WholeRunPixels, ThePngHoldsThePassWhateverTheRunKeepsOrReadsFrom) {
-  const std::string dir = test::MakeTempDir();
-  // The committed data, with the catalogue once more as a named pipe.
+// The committed figure files in a folder of dir, where the catalogue is to be a named pipe.
+std::string PipedDataDir(const std::string& dir) {
   const std::string piped = dir + "/piped";
   std::filesystem::create_directory(piped);
   for (const char* name : {"constm.dat", "const.dat"})
     std::filesystem::copy_file(test::DataDir() + "/" + name, piped + "/" + name);
+  return piped;
+}
+
+// A run whose catalogue, piped/saostele.dat, is a named pipe fed the bytes of catalogue.
+test::RunResult RunOnPipe(const std::vector<std::string>& args, const char* answers,
+                          const std::string& dir, const std::string& piped,
+                          const std::string& catalogue) {
+  const std::string fifo = piped + "/saostele.dat";
+  std::filesystem::remove(fifo);
+  if (::mkfifo(fifo.c_str(), 0600) != 0) {
+    ADD_FAILURE() << "cannot make the pipe " << fifo;
+    return {};
+  }
+  std::thread feeder(test::FeedPipe, fifo, catalogue, catalogue.size());
+  const test::RunResult result = test::RunTraseu(args, answers, dir);
+  // A run that never opened the pipe must not leave the feeder waiting for a reader.
+  const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd >= 0) ::close(fd);
+  feeder.join();
+  return result;
+}
+
+TEST(WholeRunPixels, ThePngHoldsThePassWhateverTheRunKeepsOrReadsFrom) {
+  const std::string dir = test::MakeTempDir();
+  const std::string piped = PipedDataDir(dir);
   const std::string catalogue = test::ReadFile(test::DataDir() + "/saostele.dat");
   for (const char* answers : kJobs) {
     SCOPED_TRACE(answers);
@@ -78,24 +102,34 @@ TEST(WholeRunPixels, ThePngHoldsThePassWhateverTheRunKeepsOrReadsFrom) {
       SCOPED_TRACE(run.label);
       std::vector<std::string> args = {"--batch", "--data", run.pipe ? piped : test::DataDir()};
       args.insert(args.end(), run.args.begin(), run.args.end());
-      std::thread feeder;
-      if (run.pipe) {
-        const std::string fifo = piped + "/saostele.dat";
-        std::filesystem::remove(fifo);
-        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        feeder = std::thread(test::FeedPipe, fifo, catalogue, catalogue.size());
-      }
-      const test::RunResult result = test::RunTraseu(args, answers, dir);
-      if (feeder.joinable()) {
-        // A run that never opened the pipe must not leave the feeder waiting for a reader.
-        const int fd = ::open((piped + "/saostele.dat").c_str(), O_RDONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
-        feeder.join();
-      }
+      const test::RunResult result = run.pipe ? RunOnPipe(args, answers, dir, piped, catalogue)
+                                              : test::RunTraseu(args, answers, dir);
       ASSERT_EQ(result.status, 0) << result.err;
       ExpectPixels(run.args[1], want);
     }
   }
+}
+
+// The precise track stands in the catalogue's frame, read from its first record; a catalogue
+// that is a pipe can be read only once, by the star pass, and counts as J2000 (which the
+// committed one is): the run reads it whole and draws the chart of the file.
+TEST(WholeRunPixels, APipedCatalogueGivesThePreciseChartOfTheFile) {
+  const std::string dir = test::MakeTempDir();
+  const std::string piped = PipedDataDir(dir);
+  const std::string catalogue = test::ReadFile(test::DataDir() + "/saostele.dat");
+  ChartSettings settings = test::SettingsFromAnswers(kJobs[0]);
+  const std::vector<std::uint8_t> mean = DrawnHere(settings, test::DataDir());
+  settings.ephemeris = EphemerisMethod::Precise;
+  settings.equinox = 2000;
+  const std::vector<std::uint8_t> want = DrawnHere(settings, test::DataDir());
+  ASSERT_TRUE(want != mean) << "the precise track lies elsewhere";
+  const std::string png = dir + "/precise.png";
+  const test::RunResult result =
+      RunOnPipe({"--batch", "--data", piped, "--ephemeris", "precise", "--png", png}, kJobs[0], dir,
+                piped, catalogue);
+  ASSERT_EQ(result.status, 0) << result.err;
+  ExpectPixels(png, want);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(WholeRunPixels, AnAlmanacChartTakesItsStarsFromAPipeAsFromTheFile) {
