@@ -3,8 +3,9 @@
 // it on the frame (the frame read from the SVG's clip rectangles, the positions computed here
 // from the projection's formula and the ephemeris), within 0.05 mm; the discs follow the stated
 // size formula; the field frame has its stated aspect; --track-dots puts a dot on every stepped
-// date and --equinox carries the track to its year; the SVG names its groups; the PDF holds
-// its texts with their fonts embedded; the classic files do not change with --style classic.
+// date and --equinox carries the track to its year; a label moved far gets a leader line; the
+// SVG names its groups; the PDF holds its texts with their fonts embedded; the classic files do
+// not change with --style classic.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -390,6 +391,18 @@ TEST_F(AlmanacRun, LabelOffsetsScaleByTheFramesWidthsAndHeights) {
   // The other labels stay.
   EXPECT_NEAR(TextAt(Group(moved, "labels"), "1.2").x, TextAt(Group(rest, "labels"), "1.2").x,
               1e-9);
+  // Moved that far, the label is tied to its tick by a thin line from near the mark's place to
+  // near the label; at rest no label needs one.
+  EXPECT_TRUE(PathPoints(Group(rest, "labels")).empty());
+  const std::vector<std::vector<Xy>> leaders = PathPoints(Group(moved, "labels"));
+  ASSERT_EQ(leaders.size(), 1u);
+  ASSERT_EQ(leaders[0].size(), 2u);
+  double alpha = 0, delta = 0;
+  ApparentPlace(Days2027()[0], 5, alpha, delta, EphemerisMethod::Mean);
+  const Xy mark = OnField(frames, alpha, delta);
+  EXPECT_LT(Distance(leaders[0][0], mark), 2.0);
+  EXPECT_LT(Distance(leaders[0][1], b), 4.0);
+  EXPECT_GT(Distance(leaders[0][1], mark), 3.0);
 }
 
 TEST_F(AlmanacRun, ALongStepStillMarksEveryMonthItReaches) {
