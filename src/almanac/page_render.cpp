@@ -21,7 +21,7 @@ void Copy(const Colour& c, double out[3]) {
 }
 
 [[noreturn]] void CannotWrite(const std::string& path, const std::string& why) {
-  throw Failure("Harta nu poate fi scrisă în fișierul " + Quoted(path) +
+  throw Failure("harta nu poate fi scrisa in fisierul " + Quoted(path) +
                 (why.empty() ? "" : ": " + why) + ".");
 }
 
@@ -109,7 +109,7 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   const double w = std::ceil(page.width * perMm - 1e-6);
   const double h = std::ceil(page.height * perMm - 1e-6);
   if (w > 32767 || h > 32767 || w * h > 4.0e8) {
-    CannotWrite(path, std::to_string(dpi) + " dpi dau o imagine prea mare pentru această hîrtie");
+    CannotWrite(path, std::to_string(dpi) + " dpi dau o imagine prea mare pentru aceasta hirtie");
   }
   FlatPage flat;
   Flatten(page, flat);

@@ -187,7 +187,7 @@ void WritePageSvg(const Page& page, const char* path) {
   const std::string text = PageSvg(page);
   OutputFile file;
   auto fail = [&](const std::string& why) {
-    throw Failure("Harta nu poate fi scrisă în fișierul " + Quoted(path) +
+    throw Failure("harta nu poate fi scrisa in fisierul " + Quoted(path) +
                   (why.empty() ? "" : ": " + why) + ".");
   };
   if (!OpenOutput(path, file)) fail(OutputErrorText(file));

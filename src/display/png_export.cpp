@@ -22,7 +22,7 @@ namespace traseu {
 namespace {
 
 [[noreturn]] void CannotWrite(const char* path, const std::string& why = "") {
-  throw Failure("Imaginea nu poate fi scrisă în fișierul " + Quoted(path) +
+  throw Failure("imaginea nu poate fi scrisa in fisierul " + Quoted(path) +
                 (why.empty() ? "" : ": " + why) + ".");
 }
 

@@ -19,7 +19,7 @@ namespace traseu {
 namespace {
 
 [[noreturn]] void CannotWrite(const char* path, const std::string& why = "") {
-  throw Failure("Desenul nu poate fi scris în fișierul " + Quoted(path) +
+  throw Failure("desenul nu poate fi scris in fisierul " + Quoted(path) +
                 (why.empty() ? "" : ": " + why) + ".");
 }
 
