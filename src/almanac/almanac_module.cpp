@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "almanac/almanac_backend.h"
+#include "display/cairo_finish.h"
 
 namespace traseu::almanac {
 
@@ -163,12 +164,7 @@ bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   Paint(cr, *d, kEverything);
-  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return drawn && written;
+  return FinishCairo(surface, cr);
 }
 
 bool WritePng(const AlmanacDrawing* d, int dpi, AlmanacWrite write, void* closure) {

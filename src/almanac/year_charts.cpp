@@ -1,6 +1,6 @@
 #include "almanac/year_charts.h"
 
-#include <cstring>
+#include "chart/year_chart_settings.h"
 
 namespace traseu::almanac {
 
@@ -21,21 +21,7 @@ constexpr Field kFields2027[4] = {
 }  // namespace
 
 ChartSettings YearChart2027(int planet) {
-  ChartSettings s;
-  s.year = 2027;
-  s.planet = static_cast<std::int16_t>(planet);
-  const bool band = IsBandLayout(planet);
-  s.margin = band ? 17 : 23;
-  s.planetColour = 14;
-  s.starColour = 15;
-  s.marginColour = 7;
-  s.constellationColour = 3;
-  s.step = 1;
-  s.limitingMagnitude = 6;
-  std::strcpy(s.figuresAnswer, "d");
-  std::strcpy(s.namesAnswer, "d");
-  std::strcpy(s.constellationFile, band ? "constm.dat" : "const.dat");
-  s.deltamax = 30;
+  ChartSettings s = YearChartSettings(planet, 2027);
   if (IsFieldLayout(planet)) {
     const Field& f = kFields2027[planet - 4];
     s.centreAlpha = f.centreAlpha;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "display/cairo_finish.h"
 #include "display/graphics.h"
 #include "display/vector_backend.h"
 
@@ -198,16 +199,6 @@ void Replay(cairo_t* cr, const VectorDrawing& drawing) {
   Flush(painter);
 }
 
-// Finishes the surface drawn on and checks that every byte was handed on.
-bool Finish(cairo_surface_t* surface, cairo_t* cr) {
-  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return drawn && written;
-}
-
 // cairo's writer: the core's, for the bytes of the file.
 struct Output {
   VectorWrite write;
@@ -231,7 +222,7 @@ bool WriteSvgFile(const VectorDrawing* drawing, VectorWrite write, void* closure
   cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
   cairo_t* cr = cairo_create(surface);
   Replay(cr, *drawing);
-  return Finish(surface, cr);
+  return FinishCairo(surface, cr);
 }
 
 bool WritePdfFile(const VectorDrawing* drawing, VectorWrite write, void* closure, double pageWidth,
@@ -252,7 +243,7 @@ bool WritePdfFile(const VectorDrawing* drawing, VectorWrite write, void* closure
                   (pageHeight - drawing->height * scale) / 2);
   cairo_scale(cr, scale, scale);
   Replay(cr, *drawing);
-  return Finish(surface, cr);
+  return FinishCairo(surface, cr);
 }
 
 }  // namespace

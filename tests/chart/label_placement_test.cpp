@@ -17,6 +17,7 @@
 #include "chart/label_overlaps.h"
 #include "chart/stars.h"
 #include "chart/track.h"
+#include "chart/year_chart_settings.h"
 #include "display/canvas.h"
 #include "display/font.h"
 #include "display/graphics.h"
@@ -30,29 +31,11 @@ namespace traseu {
 namespace {
 
 // A band chart as the year's work draws it: step 1, margin 17, deltamax 30.
-ChartSettings Band(int planet, int year) {
-  ChartSettings s;
-  s.year = static_cast<std::int16_t>(year);
-  s.planet = static_cast<std::int16_t>(planet);
-  s.margin = 17;
-  s.planetColour = 14;
-  s.starColour = 15;
-  s.marginColour = 7;
-  s.constellationColour = 3;
-  s.step = 1;
-  s.limitingMagnitude = 6;
-  std::strcpy(s.figuresAnswer, "d");
-  std::strcpy(s.namesAnswer, "d");
-  std::strcpy(s.constellationFile, "constm.dat");
-  s.deltamax = 30;
-  return s;
-}
+ChartSettings Band(int planet, int year) { return YearChartSettings(planet, year); }
 
 // A field chart around the year's track (centre and size as the measuring tool fits them).
 ChartSettings Field(int planet, int year, double alpha, double delta, double width, double height) {
-  ChartSettings s = Band(planet, year);
-  s.margin = 23;
-  std::strcpy(s.constellationFile, "const.dat");
+  ChartSettings s = YearChartSettings(planet, year);
   s.centreAlpha = alpha;
   s.centreDelta = delta;
   s.fieldAlpha = width;

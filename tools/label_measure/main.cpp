@@ -32,6 +32,7 @@
 #include "chart/label_overlaps.h"
 #include "chart/label_placement.h"
 #include "chart/track.h"
+#include "chart/year_chart_settings.h"
 #include "chart_checks.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
@@ -47,23 +48,7 @@ namespace {
 const char* const kNames[8] = {"",        "Mercur", "Venus",  "Marte",
                                "Jupiter", "Saturn", "Uranus", "Neptun"};
 
-ChartSettings BaseSettings(int planet, int year) {
-  ChartSettings s;
-  s.year = static_cast<std::int16_t>(year);
-  s.planet = static_cast<std::int16_t>(planet);
-  s.margin = IsBandLayout(planet) ? 17 : 23;
-  s.planetColour = 14;
-  s.starColour = 15;
-  s.marginColour = 7;
-  s.constellationColour = 3;
-  s.step = 1;
-  s.limitingMagnitude = 6;
-  std::strcpy(s.figuresAnswer, "d");
-  std::strcpy(s.namesAnswer, "d");
-  std::strcpy(s.constellationFile, IsBandLayout(planet) ? "constm.dat" : "const.dat");
-  s.deltamax = 30;
-  return s;
-}
+ChartSettings BaseSettings(int planet, int year) { return YearChartSettings(planet, year); }
 
 struct Places {
   std::vector<double> alpha;
