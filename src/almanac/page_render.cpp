@@ -8,7 +8,6 @@
 #include "almanac/text_face.h"
 #include "base/failure.h"
 #include "base/output_file.h"
-#include "base/report_text.h"
 
 namespace traseu::almanac {
 
@@ -18,21 +17,6 @@ void Copy(const Colour& c, double out[3]) {
   out[0] = c.r;
   out[1] = c.g;
   out[2] = c.b;
-}
-
-[[noreturn]] void CannotWrite(const std::string& path, const std::string& why) {
-  throw Failure("harta nu poate fi scrisa in fisierul " + Quoted(path) +
-                (why.empty() ? "" : ": " + why) + ".");
-}
-
-// Opens path, lets write fill it, puts it in its place; throws naming it when any step fails.
-template <typename Writer>
-void WriteFile(const char* path, Writer write) {
-  OutputFile file;
-  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
-  if (!write(WriteToOutputFile, static_cast<void*>(&file)))
-    CannotWrite(file.path, file.error != 0 ? OutputErrorText(file) : "");
-  if (!CommitOutput(file)) CannotWrite(file.path, OutputErrorText(file));
 }
 
 }  // namespace
@@ -99,8 +83,8 @@ void WritePagePdf(const Page& page, const char* path) {
   FlatPage flat;
   Flatten(page, flat);
   const AlmanacBackend& module = AlmanacModule();
-  WriteFile(path, [&](AlmanacWrite write, void* closure) {
-    return module.writePdf(&flat.drawing, write, closure);
+  WriteOutputWhole(path, kCannotWritePage, [&](OutputFile& file) {
+    return module.writePdf(&flat.drawing, WriteToOutputFile, &file);
   });
 }
 
@@ -109,13 +93,14 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   const double w = std::ceil(page.width * perMm - 1e-6);
   const double h = std::ceil(page.height * perMm - 1e-6);
   if (w > 32767 || h > 32767 || w * h > 4.0e8) {
-    CannotWrite(path, std::to_string(dpi) + " dpi dau o imagine prea mare pentru aceasta hirtie");
+    FailOutput(kCannotWritePage, path,
+               std::to_string(dpi) + " dpi dau o imagine prea mare pentru aceasta hirtie");
   }
   FlatPage flat;
   Flatten(page, flat);
   const AlmanacBackend& module = AlmanacModule();
-  WriteFile(path, [&](AlmanacWrite write, void* closure) {
-    return module.writePng(&flat.drawing, dpi, write, closure);
+  WriteOutputWhole(path, kCannotWritePage, [&](OutputFile& file) {
+    return module.writePng(&flat.drawing, dpi, WriteToOutputFile, &file);
   });
 }
 

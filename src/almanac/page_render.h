@@ -29,6 +29,9 @@ void Flatten(const Page& page, FlatPage& flat);
 std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& filter, double left,
                                      double top, double perMm, int width, int height);
 
+// How the report of a page that cannot be written begins (FailOutput adds the name and why).
+constexpr const char* kCannotWritePage = "harta nu poate fi scrisa in fisierul";
+
 // Writes the page as a one-page PDF (fonts embedded) or as a PNG at dpi, whole or not at all.
 // Throws Failure naming the file when it cannot be written.
 void WritePagePdf(const Page& page, const char* path);

@@ -41,10 +41,6 @@ void GatherStar(const CatalogueStar& star, void* context) {
   g.content->stars.push_back({star.alpha, star.delta, star.magnitude});
 }
 
-bool Wanted(const char* answer) {
-  return std::strcmp(answer, "d") == 0 || std::strcmp(answer, "D") == 0;
-}
-
 // A point line whose two coordinates were read (the reader keeps (0, 0) for the others).
 bool HasPlace(const FigureTable& table, int i) {
   return table.alpha[i] != 0 && table.delta[i] != 0;
@@ -129,8 +125,8 @@ void GatherSky(const ChartSettings& settings, const char* cataloguePath, const c
   StarGathering stars{&settings, &content};
   ReadCatalogue(cataloguePath, GatherStar, &stars);
 
-  content.figureLines = Wanted(settings.figuresAnswer);
-  content.figureNames = Wanted(settings.namesAnswer);
+  content.figureLines = AnswerIsYes(settings.figuresAnswer);
+  content.figureNames = AnswerIsYes(settings.namesAnswer);
   // The file is read whatever the answers, as the classic pass does.
   if (figuresPath != nullptr && settings.constellationFile[0] != '\0') {
     // About 40 kB: kept off the stack.

@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/failure.h"
+#include "almanac/page_render.h"
 #include "base/output_file.h"
-#include "base/report_text.h"
 
 namespace traseu::almanac {
 
@@ -185,16 +184,10 @@ std::string PageSvg(const Page& page) {
 
 void WritePageSvg(const Page& page, const char* path) {
   const std::string text = PageSvg(page);
-  OutputFile file;
-  auto fail = [&](const std::string& why) {
-    throw Failure("harta nu poate fi scrisa in fisierul " + Quoted(path) +
-                  (why.empty() ? "" : ": " + why) + ".");
-  };
-  if (!OpenOutput(path, file)) fail(OutputErrorText(file));
-  if (!WriteToOutputFile(&file, reinterpret_cast<const unsigned char*>(text.data()),
-                         static_cast<unsigned int>(text.size())))
-    fail(OutputErrorText(file));
-  if (!CommitOutput(file)) fail(OutputErrorText(file));
+  WriteOutputWhole(path, kCannotWritePage, [&](OutputFile& file) {
+    return WriteToOutputFile(&file, reinterpret_cast<const unsigned char*>(text.data()),
+                             static_cast<unsigned int>(text.size()));
+  });
 }
 
 }  // namespace traseu::almanac

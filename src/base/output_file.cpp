@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/failure.h"
 #include "base/file_identity.h"
+#include "base/report_text.h"
 
 namespace traseu {
 
@@ -193,6 +195,10 @@ void RemovePendingOutput() {
     unlink(pendingOutput.path);
     pendingOutput.active = 0;
   }
+}
+
+void FailOutput(const char* report, const std::string& path, const std::string& why) {
+  throw Failure(report + std::string(" ") + Quoted(path) + (why.empty() ? "" : ": " + why) + ".");
 }
 
 bool WriteToOutputFile(void* closure, const unsigned char* data, unsigned int length) {

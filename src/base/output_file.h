@@ -54,6 +54,23 @@ void AbandonOutput(OutputFile& file);
 // What went wrong, for a report: the system's text for file.error ("No space left on device").
 std::string OutputErrorText(const OutputFile& file);
 
+// Throws the Failure of an output that could not be written: report, the quoted name, ": " and
+// why when it says anything, and a full stop ("imaginea nu poate fi scrisa in fisierul
+// \"c.png\": No space left on device.").
+[[noreturn]] void FailOutput(const char* report, const std::string& path, const std::string& why);
+
+// Writes the file at path whole: OpenOutput, then write(file), which fills file.stream (or
+// writes through WriteToOutputFile) and gives false on a failure, leaving its errno in
+// file.error (0 when it has none to tell), then CommitOutput. Any step that fails throws
+// FailOutput(report, ...) with the system's reason; the old file stays.
+template <typename Write>
+void WriteOutputWhole(const char* path, const char* report, Write write) {
+  OutputFile file;
+  if (!OpenOutput(path, file)) FailOutput(report, path, OutputErrorText(file));
+  if (!write(file)) FailOutput(report, path, file.error != 0 ? OutputErrorText(file) : "");
+  if (!CommitOutput(file)) FailOutput(report, path, OutputErrorText(file));
+}
+
 // The temporary of the output being written, for the signal handlers.
 struct PendingOutput {
   char path[PATH_MAX] = {};

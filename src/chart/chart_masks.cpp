@@ -151,10 +151,8 @@ void DrawSkyMasks(const ChartSettings& settings, const char* catalogue, const ch
   lit.constellationColour = kLit;
   ClearScratch();
   if (figures != nullptr) {
-    const bool names =
-        std::strcmp(settings.namesAnswer, "d") == 0 || std::strcmp(settings.namesAnswer, "D") == 0;
-    const bool lines = std::strcmp(settings.figuresAnswer, "d") == 0 ||
-                       std::strcmp(settings.figuresAnswer, "D") == 0;
+    const bool names = AnswerIsYes(settings.namesAnswer);
+    const bool lines = AnswerIsYes(settings.figuresAnswer);
     if (names) {
       std::strcpy(lit.figuresAnswer, "n");
       ResetCurrentPoint();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "ephemeris/ephemeris_method.h"
 
@@ -42,5 +43,10 @@ struct ChartSettings {
 
 inline bool IsBandLayout(int planet) { return planet >= 1 && planet <= 3; }
 inline bool IsFieldLayout(int planet) { return planet >= 4 && planet <= 7; }
+
+// Whether a figures or names answer asks for them: exactly "d" or "D" ("da" is no).
+inline bool AnswerIsYes(const char* answer) {
+  return std::strcmp(answer, "d") == 0 || std::strcmp(answer, "D") == 0;
+}
 
 }  // namespace traseu

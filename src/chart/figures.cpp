@@ -65,10 +65,6 @@ bool ReadFigureLine(std::FILE* file, const char* path, int lineNumber,
   return any;
 }
 
-bool Wanted(const char* answer) {
-  return std::strcmp(answer, "d") == 0 || std::strcmp(answer, "D") == 0;
-}
-
 bool IsClosingName(const char* name) { return std::strcmp(name, "gata!") == 0; }
 
 // Follows the figures the way the drawing does (figure 1 from line 2, each next header right
@@ -164,8 +160,8 @@ FigurePoint TablePoint(const FigureTable& table, int i) {
 }
 
 void DrawFigureTable(const ChartSettings& settings, const FigureTable& table) {
-  const bool lines = Wanted(settings.figuresAnswer);
-  const bool names = Wanted(settings.namesAnswer);
+  const bool lines = AnswerIsYes(settings.figuresAnswer);
+  const bool names = AnswerIsYes(settings.namesAnswer);
   auto point = [&](int i) { return TablePoint(table, i); };
   int s = 2;
   for (int c = 1; c <= table.figures && c <= kMaxFigureHeaders; ++c) {

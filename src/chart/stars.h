@@ -33,13 +33,11 @@ bool EncodeStarRecord(const StarRecord& record, std::uint8_t bytes[kStarRecordSi
 // the four pixels around an unlit centre).
 void DrawStarSymbol(double magnitude);
 
-// What the catalogue reader hands on for each record: the three reals the chart uses and the
-// record's bytes for the rest.
+// What the catalogue reader hands on for each record: the three reals the chart uses.
 struct CatalogueStar {
   double alpha = 0;  // hours
   double delta = 0;  // degrees
   double magnitude = 0;
-  const std::uint8_t* bytes = nullptr;  // the whole 55-byte record, valid during the visit
 };
 
 using CatalogueVisitor = void (*)(const CatalogueStar& star, void* context);

@@ -12,19 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "base/failure.h"
 #include "base/output_file.h"
-#include "base/report_text.h"
 #include "display/canvas.h"
 
 namespace traseu {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const char* path, const std::string& why = "") {
-  throw Failure("imaginea nu poate fi scrisa in fisierul " + Quoted(path) +
-                (why.empty() ? "" : ": " + why) + ".");
-}
+constexpr const char* kCannotWrite = "imaginea nu poate fi scrisa in fisierul";
 
 // libpng's own reports stay silent: the one-line Failure says what went wrong.
 void SilentError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -85,7 +80,8 @@ void WritePng(const char* path, int scale, bool printColours) {
   const int width = canvas.width;
   const int height = canvas.height;
   // The PNG's sides must stay within what libpng accepts (2^31 - 1); 32767 * 65535 does.
-  if (scale > 65535 || static_cast<long long>(width) * scale > 0x7FFFFFFF) CannotWrite(path);
+  if (scale > 65535 || static_cast<long long>(width) * scale > 0x7FFFFFFF)
+    FailOutput(kCannotWrite, path, "");
   png_color palette[16];
   for (int c = 0; c < 16; ++c) {
     const std::uint32_t rgb = printColours ? PrintPaletteRgb(c) : PaletteRgb(c);
@@ -95,15 +91,13 @@ void WritePng(const char* path, int scale, bool printColours) {
   }
   std::vector<png_byte> row(
       (static_cast<std::size_t>(width) * static_cast<std::size_t>(scale) + 1) / 2);
-  OutputFile file;
-  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
-  errno = 0;
-  if (!WriteRows(file.stream, palette, width, height, scale, row)) {
+  WriteOutputWhole(path, kCannotWrite, [&](OutputFile& file) {
+    errno = 0;
+    if (WriteRows(file.stream, palette, width, height, scale, row)) return true;
     // libpng gives up on the first short write; errno still tells why.
-    file.error = errno;
-    CannotWrite(path, OutputErrorText(file));
-  }
-  if (!CommitOutput(file)) CannotWrite(path, OutputErrorText(file));
+    file.error = errno != 0 ? errno : EIO;
+    return false;
+  });
 }
 
 }  // namespace traseu

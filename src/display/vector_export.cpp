@@ -6,9 +6,7 @@
 #include <string>
 
 #include "base/backend_loader.h"
-#include "base/failure.h"
 #include "base/output_file.h"
-#include "base/report_text.h"
 #include "display/canvas.h"
 #include "display/font.h"
 #include "display/record.h"
@@ -18,17 +16,15 @@ namespace traseu {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const char* path, const std::string& why = "") {
-  throw Failure("desenul nu poate fi scris in fisierul " + Quoted(path) +
-                (why.empty() ? "" : ": " + why) + ".");
-}
+constexpr const char* kCannotWrite = "desenul nu poate fi scris in fisierul";
 
 // The vector module, loaded now (cairo comes with it); a Failure naming the file without it.
 const VectorBackend& Backend(const char* path) {
   const char* why = nullptr;
   const auto* backend =
       static_cast<const VectorBackend*>(LoadBackend("vector", kVectorBackendVersion, why));
-  if (backend == nullptr) CannotWrite(path, std::string("modulul libtraseu_vector.so: ") + why);
+  if (backend == nullptr)
+    FailOutput(kCannotWrite, path, std::string("modulul libtraseu_vector.so: ") + why);
   return *backend;
 }
 
@@ -44,12 +40,6 @@ VectorDrawing Drawing(bool printColours) {
   for (int c = 0; c < 16; ++c) drawing.rgb[c] = printColours ? PrintPaletteRgb(c) : PaletteRgb(c);
   drawing.forEachTextStroke = ForEachTextStroke;
   return drawing;
-}
-
-// Checks what the module gave and puts the file in its place.
-void Finish(bool painted, OutputFile& file) {
-  if (!painted) CannotWrite(file.path.c_str(), file.error != 0 ? OutputErrorText(file) : "");
-  if (!CommitOutput(file)) CannotWrite(file.path.c_str(), OutputErrorText(file));
 }
 
 }  // namespace
@@ -84,20 +74,19 @@ bool PaperByName(const char* name, Paper& paper) {
 
 void WriteSvg(const char* path, bool printColours) {
   const VectorBackend& backend = Backend(path);
-  OutputFile file;
-  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
   const VectorDrawing drawing = Drawing(printColours);
-  Finish(backend.writeSvg(&drawing, WriteToOutputFile, &file), file);
+  WriteOutputWhole(path, kCannotWrite, [&](OutputFile& file) {
+    return backend.writeSvg(&drawing, WriteToOutputFile, &file);
+  });
 }
 
 void WritePdf(const char* path, const Paper& paper, bool printColours) {
   const VectorBackend& backend = Backend(path);
-  OutputFile file;
-  if (!OpenOutput(path, file)) CannotWrite(path, OutputErrorText(file));
   const VectorDrawing drawing = Drawing(printColours);
-  Finish(
-      backend.writePdf(&drawing, WriteToOutputFile, &file, paper.width, paper.height, kPaperMargin),
-      file);
+  WriteOutputWhole(path, kCannotWrite, [&](OutputFile& file) {
+    return backend.writePdf(&drawing, WriteToOutputFile, &file, paper.width, paper.height,
+                            kPaperMargin);
+  });
 }
 
 }  // namespace traseu
