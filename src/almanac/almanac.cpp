@@ -8,16 +8,27 @@
 
 namespace traseu::almanac {
 
+namespace {
+
+// Lays the gathered content out on the request's paper and composes the page.
+void ComposeContent(const ChartSettings& settings, const Request& request,
+                    const SkyContent& content, const TextFace& face, bool autoLabels,
+                    LabelCorrections& corrections, Page& page, PlacementReport& report) {
+  PageLayout layout;
+  LayOutPage(settings, request.paperWidth, request.paperHeight, request.canvasWidth,
+             request.canvasHeight, layout);
+  ComposePage(settings, content, layout, {request.print, request.trackDots}, face, autoLabels,
+              corrections, page, report);
+}
+
+}  // namespace
+
 void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
                LabelCorrections& corrections, Page& page, PlacementReport& report) {
   SkyContent content;
   GatherSky(settings, request.catalogue.c_str(), request.figures.c_str(), content);
-  PageLayout layout;
-  LayOutPage(settings, request.paperWidth, request.paperHeight, request.canvasWidth,
-             request.canvasHeight, layout);
   const TextFace face;
-  ComposePage(settings, content, layout, {request.print, request.trackDots}, face, autoLabels,
-              corrections, page, report);
+  ComposeContent(settings, request, content, face, autoLabels, corrections, page, report);
 }
 
 void WriteFiles(const ChartSettings& settings, const Request& request) {
@@ -39,9 +50,14 @@ void ChooseLabels(const ChartSettings& settings, const Request& request,
 
 void BuildAutoLabelledPage(ChartSettings& settings, const Request& request, Page& page,
                            PlacementReport& report) {
-  ChooseLabels(settings, request, settings.corrections, report);
+  // One reading of the data for both pages: the one the labels are chosen on, then the one
+  // drawn with them.
+  SkyContent content;
+  GatherSky(settings, request.catalogue.c_str(), request.figures.c_str(), content);
+  const TextFace face;
+  ComposeContent(settings, request, content, face, true, settings.corrections, page, report);
   LabelCorrections corrections = settings.corrections;
-  BuildPage(settings, request, false, corrections, page, report);
+  ComposeContent(settings, request, content, face, false, corrections, page, report);
 }
 
 }  // namespace traseu::almanac
