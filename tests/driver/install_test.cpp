@@ -38,13 +38,15 @@ class InstallTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // The installed program, without a window, in workDir; env before it (VAR=value).
+  // The installed program, without a window unless withWindow, in workDir; env before it
+  // (VAR=value).
   test::RunResult RunInstalled(const std::vector<std::string>& args, const std::string& input,
-                               const std::string& workDir,
-                               const std::vector<std::string>& env = {}) {
+                               const std::string& workDir, const std::vector<std::string>& env = {},
+                               bool withWindow = false) {
     std::vector<std::string> argv = {"env"};
     argv.insert(argv.end(), env.begin(), env.end());
-    argv.insert(argv.end(), {program_, "--no-window"});
+    argv.push_back(program_);
+    if (!withWindow) argv.push_back("--no-window");
     argv.insert(argv.end(), args.begin(), args.end());
     return test::RunCommand(argv, input, workDir);
   }
@@ -110,28 +112,36 @@ TEST_F(InstallTest, TheInstalledProgramFindsItsDataFromAnotherFolder) {
 
 TEST_F(InstallTest, TheInstalledProgramLoadsItsOwnModules) {
   const std::string work = dir_ + "/elsewhere";
+  const std::string batch = kMarsAnswers;
+  // The title key, the answers, Enter after the chart, Esc at the correction prompt.
+  const std::string interactive = "\n" + batch + "\n\x1b";
   struct Case {
     const char* label;
     std::vector<std::string> args;
+    const std::string& input;
+    bool window;
     const char* module;
     const char* file;
     const char* start;  // what the file begins with
   };
   const Case cases[] = {
-      {"svg", {"--svg", "c.svg"}, "libtraseu_vector.so", "c.svg", "<?xml"},
-      {"pdf", {"--pdf", "c.pdf"}, "libtraseu_vector.so", "c.pdf", "%PDF-"},
+      {"svg", {"--batch", "--svg", "c.svg"}, batch, false, "libtraseu_vector.so", "c.svg", "<?xml"},
+      {"pdf", {"--batch", "--pdf", "c.pdf"}, batch, false, "libtraseu_vector.so", "c.pdf", "%PDF-"},
       {"almanac pdf",
-       {"--style", "almanac", "--pdf", "a.pdf"},
+       {"--batch", "--style", "almanac", "--pdf", "a.pdf"},
+       batch,
+       false,
        "libtraseu_almanac.so",
        "a.pdf",
        "%PDF-"},
+      // The window on SDL's off-screen driver.
+      {"window", {"--png", "w.png"}, interactive, true, "libtraseu_window.so", "w.png", "\x89PNG"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::vector<std::string> args = {"--batch"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
     // The loader names every object it loads, with the path it took.
-    const test::RunResult run = RunInstalled(args, kMarsAnswers, work, {"LD_DEBUG=files"});
+    const test::RunResult run =
+        RunInstalled(c.args, c.input, work, {"LD_DEBUG=files", "SDL_VIDEODRIVER=dummy"}, c.window);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("file=" + prefix_ + "/lib/traseu/" + c.module), std::string::npos)
         << "not loaded from the install";
@@ -139,6 +149,22 @@ TEST_F(InstallTest, TheInstalledProgramLoadsItsOwnModules) {
         << "a module of the build was loaded";
     EXPECT_EQ(test::ReadFile(work + "/" + c.file).rfind(c.start, 0), 0U);
   }
+}
+
+// The installed data is the run's input from the start: an output named after one of its files
+// is refused before anything is read.
+TEST_F(InstallTest, AnOutputOverTheInstalledDataIsRefused) {
+  const std::string work = dir_ + "/elsewhere";
+  const std::string catalogue = prefix_ + "/share/traseu/saostele.dat";
+  const std::string before = test::ReadFile(catalogue);
+  const test::RunResult run = RunInstalled({"--batch", "--png", catalogue}, kMarsAnswers, work);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.rfind("traseu: fisierul de iesire --png \"" + catalogue +
+                              "\" este chiar catalogul de stele",
+                          0),
+            0U)
+      << run.err;
+  EXPECT_EQ(test::ReadFile(catalogue), before);
 }
 
 // One figure between two stars of the small catalogues below.
