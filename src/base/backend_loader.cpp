@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "base/file_identity.h"
 #include "base/program_path.h"
@@ -16,11 +17,13 @@ namespace traseu {
 
 namespace {
 
-// True when dir (ending in '/') is the build's module directory or a folder inside it: a program
-// of the build (the tests), never an installed one.
+// True when dir (ending in '/', links resolved) is the build's module directory or a folder
+// inside it: a program of the build (the tests), never an installed one.
 bool InsideBuild(const std::string& dir) {
-  const std::string build = TRASEU_BACKEND_DIR "/";
-  return dir.compare(0, build.size(), build) == 0;
+  std::error_code error;
+  const std::string build =
+      std::filesystem::weakly_canonical(TRASEU_BACKEND_DIR, error).string() + "/";
+  return !error && dir.compare(0, build.size(), build) == 0;
 }
 
 }  // namespace
