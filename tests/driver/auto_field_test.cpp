@@ -21,8 +21,7 @@
 namespace traseu {
 namespace {
 
-using test::Image;
-using test::ReadPng;
+using test::ExpectSamePicture;
 using test::RunResult;
 
 // The answers of the first twelve questions of an outer planet's chart: the field questions
@@ -144,15 +143,6 @@ class AutoFieldTest : public testing::Test {
     return test::RunTraseu(args, input, dir_);
   }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-  void ExpectSamePicture(const std::string& a, const std::string& b) {
-    const Image x = ReadPng(a);
-    const Image y = ReadPng(b);
-    ASSERT_FALSE(x.index.empty());
-    ASSERT_EQ(x.width, y.width);
-    ASSERT_EQ(x.height, y.height);
-    EXPECT_TRUE(x.index == y.index) << a << " and " << b << " differ";
-  }
 
   std::string dir_;
 };
