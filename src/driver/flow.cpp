@@ -119,7 +119,7 @@ int RunProgram(const Options& options) {
   LoadLabels(options, chartSettings.corrections);
   if (options.batch) return RunBatch(options);
   if (!ShowTitle()) return 0;
-  AskSettings(chartSettings);
+  AskSettings(chartSettings, {options.autoField, options.width, options.height, console.out});
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
   AutoLabels(options, chartSettings, false);

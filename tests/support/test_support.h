@@ -79,6 +79,9 @@ void PrecessByEulerAngles(double year, double& alpha, double& delta);
 // Reads a PNG; fails the current test (and returns an empty image) when it cannot.
 Image ReadPng(const std::string& path);
 
+// Fails the current test unless both PNGs read and hold the same colour indices, pixel for pixel.
+void ExpectSamePicture(const std::string& a, const std::string& b);
+
 // The settings the dialog makes of answers (one a line, as typed; the questions go nowhere).
 ChartSettings SettingsFromAnswers(const std::string& answers);
 
