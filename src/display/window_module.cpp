@@ -39,6 +39,10 @@ bool Start(int* areaWidth, int* areaHeight) {
   // destroy the window just made and make it anew, so that a window with the chart's title
   // flashes up and vanishes before the real one comes (and the chart needs no GPU).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click that gives the window the focus takes a label as well: SDL would drop a click that
+  // comes within a few milliseconds of the focus, which is the first click of anyone who picks
+  // a label at once, and any click taken in the same batch of events as the focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_Rect area{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &area) != 0) {

@@ -34,11 +34,11 @@ bool Place(LabelCorrections& corrections, int k, long x, long y) {
   return true;
 }
 
-// The next label the chart has after k going by step (+1 or -1), round the thirteen; k itself
-// when it is the only one, 0 when there is none.
+// The next label the chart has after k going by step (+1 or -1), round the thirteen; from none
+// (k = 0) the first one going that way; k itself when it is the only one, 0 when there is none.
 int NextLabel(const MarkPoints& marks, int k, int step) {
   for (int i = 1; i <= 13; ++i) {
-    const int at = ((k - 1 + step * i) % 13 + 13) % 13 + 1;
+    const int at = k == 0 ? (step > 0 ? i : 14 - i) : ((k - 1 + step * i) % 13 + 13) % 13 + 1;
     if (marks.seen[at]) return at;
   }
   return 0;

@@ -1,6 +1,7 @@
 // The program's real window on an X server of its own (Xvfb): what it shows while the program
 // waits for Enter is the chart of the --png, scaled up by whole pixels; Enter in the window, a
-// line on the console and the window's redraw. Skipped, with a message, where Xvfb cannot start.
+// line on the console and the window's redraw; the date labels dragged with the mouse and moved
+// with the keys, their offsets saved. Skipped, with a message, where Xvfb cannot start.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -16,8 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "chart/label_boxes.h"
 #include "display/canvas.h"
+#include "driver/label_options.h"
 #include "driver/label_window.h"
+#include "driver/labels_file.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -178,15 +182,110 @@ class XvfbWindow : public testing::Test {
         seconds);
   }
 
-  // Presses the keys (down and up) in the window, then only presses last: a key that ends the
-  // wait closes the window at once, and its release would be sent to a window that is gone
-  // (xdotool then fails with BadWindow although the key did its work).
+  // True once the window has the keyboard's focus: SDL gives it to each window it shows when
+  // there is no window manager, as here.
+  static bool Focused(const std::string& id) {
+    return WaitUntil(
+        [&] {
+          const test::RunResult focus = test::RunCommand({"xdotool", "getwindowfocus"}, "");
+          return focus.status == 0 && std::stoul(focus.out) == std::stoul(id, nullptr, 0);
+        },
+        kPatience);
+  }
+
+  // Presses and releases the keys, then last, in the window once it has the focus: through the
+  // server's own keyboard (XTEST), as a user's keys come. (xdotool's --window would do the same
+  // for the focused window; a key only pressed there stays down in the server and repeats into
+  // the next window that takes the focus, where it ends the wait on its own.) The release of
+  // a key that ends the wait goes to whatever has the focus after the window is gone.
   static test::RunResult PressKeys(const std::string& id, const std::vector<std::string>& keys,
                                    const std::string& last) {
-    std::vector<std::string> command{"xdotool"};
-    for (const std::string& key : keys) command.insert(command.end(), {"key", "--window", id, key});
-    command.insert(command.end(), {"keydown", "--window", id, last});
+    if (!Focused(id)) return test::RunResult{1, "", "the window never had the focus"};
+    std::vector<std::string> command{"xdotool", "key"};
+    command.insert(command.end(), keys.begin(), keys.end());
+    command.push_back(last);
     return test::RunCommand(command, "");
+  }
+
+  // Runs xdotool with the arguments; its failure fails the test.
+  static void Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> command{"xdotool"};
+    command.insert(command.end(), args.begin(), args.end());
+    const test::RunResult run = test::RunCommand(command, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+
+  // The window's title now; empty when it cannot be read.
+  static std::string Title(const std::string& id) {
+    const test::RunResult run = test::RunCommand({"xdotool", "getwindowname", id}, "");
+    if (run.status != 0) return "";
+    std::string title = run.out;
+    while (!title.empty() && title.back() == '\n') title.pop_back();
+    return title;
+  }
+
+  // Waits until the title of the window shows label k with its offsets: the program has taken
+  // every input sent before.
+  static void ExpectLabelTitle(const std::string& id, int k, int x, int y) {
+    const std::string want = std::string(kTitle) + " - " + LabelName(k) +
+                             ": x=" + std::to_string(x) + " y=" + std::to_string(y);
+    std::string seen;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          seen = Title(id);
+          return seen == want;
+        },
+        kPatience))
+        << "the title is \"" << seen << "\", not \"" << want << "\"";
+  }
+
+  // A key pressed and released in the window, then the title it leads to.
+  static void KeyTo(const std::string& id, const std::string& key, int k, int x, int y) {
+    const test::RunResult press = PressKeys(id, {}, key);
+    ASSERT_EQ(press.status, 0) << press.err;
+    ExpectLabelTitle(id, k, x, y);
+  }
+
+  // Ends the wait with the main Enter key and waits for the correction prompt of pass pass.
+  void EnterTo(const std::string& id, std::size_t pass) {
+    const test::RunResult press = PressKeys(id, {}, "Return");
+    ASSERT_EQ(press.status, 0) << press.err << Diagnosis();
+    ASSERT_TRUE(WaitUntil([&] { return Count(Out(), "<c> pentru continuare") == pass; }, kPatience))
+        << Diagnosis();
+  }
+
+  // The offsets a labels file holds.
+  static LabelCorrections Saved(const std::string& path) {
+    LabelCorrections c;
+    ReadLabelsFile(path.c_str(), c);
+    return c;
+  }
+
+  static void ExpectOffsets(const LabelCorrections& got, const LabelCorrections& want) {
+    for (int k = 1; k <= 13; ++k) {
+      EXPECT_EQ(got.x[k], want.x[k]) << "x[" << k << "]";
+      EXPECT_EQ(got.y[k], want.y[k]) << "y[" << k << "]";
+    }
+  }
+
+  // The PNG of a batch run of the same chart from a labels file: what the window's chart is to
+  // be, drawn afresh.
+  test::Image BatchPng(const std::string& labels) {
+    const std::string png = dir_ + "/batch.png";
+    const test::RunResult run = test::RunTraseu(
+        {"--data", test::DataDir(), "--batch", "--labels", labels, "--png", png}, kVenus + 1);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return test::ReadPng(png);
+  }
+
+  // Ends the run with Esc at the correction prompt; its exit status must be 0.
+  void Leave() {
+    Type("\x1b");
+    int status = -1;
+    ASSERT_TRUE(
+        WaitUntil([&] { return waitpid(program_, &status, WNOHANG) == program_; }, kPatience));
+    program_ = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
 
   // What the program and the server show when a window does not come.
@@ -301,6 +400,127 @@ TEST_F(XvfbWindow, ShowsThePngScaledUpAndWaitsForEnterInTheWindowOrALine) {
   // each of the three charts, the one of the window.
   EXPECT_EQ(test::ReadFile(dir_ + "/err"),
             std::string(kWindowWaitHint) + kWindowWaitHint + kWindowWaitHint);
+}
+
+// The window pixel at the middle of label k's texts with the corrections, and the window's scale.
+void LabelInWindow(const LabelCorrections& corrections, int k, int scale, int& x, int& y) {
+  ChartSettings settings = test::SettingsFromAnswers(kVenus + 1);
+  MarkPoints marks;
+  FindMarkPoints(settings, marks);
+  const DateLabelBoxes boxes =
+      DateLabelAt(k, marks.x[k], marks.y[k], corrections.x[k], corrections.y[k]);
+  x = (boxes.text.x1 + boxes.text.x2) / 2 * scale + scale / 2;
+  y = (boxes.text.y1 + boxes.text.y2) / 2 * scale + scale / 2;
+}
+
+TEST_F(XvfbWindow, ADragMovesOneLabelByTheDraggedDistanceOverTheScaleAndItIsSaved) {
+  // Labels read from a file; label 3 starts at (4, 2).
+  LabelCorrections start;
+  for (int k = 1; k <= 13; ++k) {
+    start.x[k] = static_cast<std::int16_t>(k % 3);
+    start.y[k] = static_cast<std::int16_t>(-(k % 2));
+  }
+  start.x[3] = 4;
+  start.y[3] = 2;
+  const std::string in = dir_ + "/in.lab";
+  const std::string saved = dir_ + "/saved.lab";
+  const std::string png = dir_ + "/chart.png";
+  WriteLabelsFile(in.c_str(), start);
+  Start({"--data", test::DataDir(), "--labels", in, "--save-labels", saved, "--png", png});
+  Type(kVenus);
+  std::string id;
+  int width = 0, height = 0;
+  ASSERT_TRUE(FindWindow(id, width, height)) << Diagnosis();
+  const int scale = width / 640;
+  ASSERT_GE(scale, 2);
+  int x = 0, y = 0;
+  LabelInWindow(start, 3, scale, x, y);
+
+  // Pressed on its texts, label 3 is selected; the pointer moved with the button down drags
+  // it, through a first stop to 15 scale pixels right and 9 up.
+  ASSERT_TRUE(Focused(id));
+  Xdotool({"mousemove", "--window", id, std::to_string(x), std::to_string(y)});
+  Xdotool({"mousedown", "1"});
+  ExpectLabelTitle(id, 3, 4, 2);
+  Xdotool({"mousemove", "--window", id, std::to_string(x + 7 * scale), std::to_string(y + scale)});
+  ExpectLabelTitle(id, 3, 11, 3);
+  Xdotool(
+      {"mousemove", "--window", id, std::to_string(x + 15 * scale), std::to_string(y - 9 * scale)});
+  ExpectLabelTitle(id, 3, 19, -7);
+  Xdotool({"mouseup", "1"});
+  EnterTo(id, 1);
+
+  // Saved at once with only label 3 changed, and the PNG written again: the chart a batch run
+  // draws from the saved file.
+  LabelCorrections want = start;
+  want.x[3] = 19;
+  want.y[3] = -7;
+  ExpectOffsets(Saved(saved), want);
+  const test::Image kept = test::ReadPng(png);
+  const test::Image fresh = BatchPng(saved);
+  ASSERT_EQ(kept.width, 640);
+  EXPECT_TRUE(kept.index == fresh.index) << "the PNG is not the chart with the moved label";
+  // The window is gone and the title was given back: the next window has the chart's name.
+  EXPECT_TRUE(WindowGone());
+  Leave();
+}
+
+TEST_F(XvfbWindow, KeysMoveTheSelectedLabelAndEscPutsBackTheOffsetsThePassOpenedWith) {
+  const std::string saved = dir_ + "/saved.lab";
+  const std::string png = dir_ + "/chart.png";
+  Start({"--data", test::DataDir(), "--save-labels", saved, "--png", png});
+  Type(kVenus);
+  std::string id;
+  int width = 0, height = 0;
+  ASSERT_TRUE(FindWindow(id, width, height)) << Diagnosis();
+
+  // Pass 1: Tab and Shift+Tab choose, the arrows move by 1, with Shift by 10.
+  KeyTo(id, "Tab", 1, 0, 0);
+  KeyTo(id, "Tab", 2, 0, 0);
+  KeyTo(id, "Tab", 3, 0, 0);
+  KeyTo(id, "shift+Tab", 2, 0, 0);
+  KeyTo(id, "Right", 2, 1, 0);
+  KeyTo(id, "Right", 2, 2, 0);
+  KeyTo(id, "shift+Down", 2, 2, 10);
+  KeyTo(id, "Up", 2, 2, 9);
+  KeyTo(id, "shift+Left", 2, -8, 9);
+  // Esc puts label 2 back and keeps it selected; then label 3 is moved alone.
+  KeyTo(id, "Escape", 2, 0, 0);
+  KeyTo(id, "Tab", 3, 0, 0);
+  KeyTo(id, "shift+Right", 3, 10, 0);
+  KeyTo(id, "shift+Up", 3, 10, -10);
+  EnterTo(id, 1);
+  LabelCorrections want;
+  want.x[3] = 10;
+  want.y[3] = -10;
+  ExpectOffsets(Saved(saved), want);
+  EXPECT_TRUE(test::ReadPng(png).index == BatchPng(saved).index);
+
+  // Pass 2 opens with typed offsets (saved as typed); the keys move label 13, Esc puts back the
+  // typed ones, and Enter keeps them: the file still holds what was typed.
+  std::string typed;
+  LabelCorrections entry;
+  for (int k = 1; k <= 13; ++k) {
+    entry.x[k] = static_cast<std::int16_t>(k);
+    entry.y[k] = static_cast<std::int16_t>(k % 2 == 0 ? -k : k);
+    typed += std::to_string(entry.x[k]) + "\n" + std::to_string(entry.y[k]) + "\n";
+  }
+  ASSERT_TRUE(WindowGone());
+  Type("c" + typed);
+  ASSERT_TRUE(FindWindow(id, width, height)) << Diagnosis();
+  ExpectOffsets(Saved(saved), entry);
+  KeyTo(id, "shift+Tab", 13, 13, 13);
+  KeyTo(id, "shift+Up", 13, 13, 3);
+  KeyTo(id, "Up", 13, 13, 2);
+  KeyTo(id, "shift+Tab", 12, 12, -12);
+  KeyTo(id, "Left", 12, 11, -12);
+  KeyTo(id, "Escape", 12, 12, -12);
+  EnterTo(id, 2);
+  ExpectOffsets(Saved(saved), entry);
+  EXPECT_TRUE(test::ReadPng(png).index == BatchPng(saved).index);
+  Leave();
+  // Each chart's hint, that of the window.
+  EXPECT_EQ(test::ReadFile(dir_ + "/err"), std::string(kWindowWaitHint) + kWindowWaitHint);
 }
 
 }  // namespace

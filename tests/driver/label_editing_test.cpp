@@ -167,6 +167,16 @@ TEST(LabelKeys, TabGoesRoundTheLabelsTheChartHas) {
   TakeLabelInput(editing, Key(WindowEvent::Tab, true), c);
   EXPECT_EQ(editing.selected, 9);
   EXPECT_TRUE(SameCorrections(c, LabelCorrections{}));
+  // With all thirteen: Shift+Tab from none is the year-end label, Tab after it the first.
+  LabelEditing all = TenMarks(1);
+  for (int k = 11; k <= 13; ++k) all.marks.seen[k] = true;
+  TakeLabelInput(all, Key(WindowEvent::Tab, true), c);
+  EXPECT_EQ(all.selected, 13);
+  TakeLabelInput(all, Key(WindowEvent::Tab), c);
+  EXPECT_EQ(all.selected, 1);
+  all.selected = 0;
+  TakeLabelInput(all, Key(WindowEvent::Tab), c);
+  EXPECT_EQ(all.selected, 1);
   // A chart with one label keeps it; one with none selects nothing.
   LabelEditing one;
   one.marks.seen[13] = true;
