@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/failure.h"
 #include "chart/label_boxes.h"
 #include "display/canvas.h"
 #include "driver/label_options.h"
@@ -254,10 +255,14 @@ class XvfbWindow : public testing::Test {
         << Diagnosis();
   }
 
-  // The offsets a labels file holds.
+  // The offsets a labels file holds; all 0, with a failure, when it cannot be read.
   static LabelCorrections Saved(const std::string& path) {
     LabelCorrections c;
-    ReadLabelsFile(path.c_str(), c);
+    try {
+      ReadLabelsFile(path.c_str(), c);
+    } catch (const Failure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
     return c;
   }
 
@@ -390,12 +395,7 @@ TEST_F(XvfbWindow, ShowsThePngScaledUpAndWaitsForEnterInTheWindowOrALine) {
     ASSERT_EQ(press.status, 0) << press.err << Diagnosis();
   }
   ASSERT_TRUE(WaitUntil([&] { return Count(Out(), "<c> pentru continuare") == 3; }, kPatience));
-  Type("\x1b");
-  int status = -1;
-  ASSERT_TRUE(
-      WaitUntil([&] { return waitpid(program_, &status, WNOHANG) == program_; }, kPatience));
-  program_ = -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  Leave();
   // The window was shown and a PNG asked for: nothing to tell on stderr but the hint after
   // each of the three charts, the one of the window.
   EXPECT_EQ(test::ReadFile(dir_ + "/err"),
@@ -404,6 +404,8 @@ TEST_F(XvfbWindow, ShowsThePngScaledUpAndWaitsForEnterInTheWindowOrALine) {
 
 // The window pixel at the middle of label k's texts with the corrections, and the window's scale.
 void LabelInWindow(const LabelCorrections& corrections, int k, int scale, int& x, int& y) {
+  // The program's chart is 640 by 480 (other tests leave the canvas at other sizes).
+  ResizeCanvas(640, 480);
   ChartSettings settings = test::SettingsFromAnswers(kVenus + 1);
   MarkPoints marks;
   FindMarkPoints(settings, marks);

@@ -45,6 +45,12 @@ void TextPixel(const LabelEditing& editing, const LabelCorrections& c, int k, in
   y = (boxes.text.y1 + boxes.text.y2) / 2;
 }
 
+// Presses the button on label k's texts (at scale 2); (x, y) the chart pixel pressed.
+void PressOn(LabelEditing& editing, LabelCorrections& c, int k, int& x, int& y) {
+  TextPixel(editing, c, k, x, y);
+  TakeLabelInput(editing, Input(WindowEvent::ButtonDown, 2 * x, 2 * y), c);
+}
+
 TEST(LabelDrag, MovesByTheChartPixelsThePointerCrossesAndExactlyByDOverScale) {
   // Any scale, any place of the press within its block, a drag of D window pixels made of
   // one-pixel steps: a multiple of the scale moves exactly D / scale, none lost on the way.
@@ -123,8 +129,7 @@ TEST(LabelDrag, EndsOnReleaseOnMotionWithoutTheButtonAndOnEsc) {
     LabelEditing editing = TenMarks(2);
     LabelCorrections c;
     int x = 0, y = 0;
-    TextPixel(editing, c, 6, x, y);
-    TakeLabelInput(editing, Input(WindowEvent::ButtonDown, 2 * x, 2 * y), c);
+    PressOn(editing, c, 6, x, y);
     TakeLabelInput(editing, Input(WindowEvent::Motion, 2 * x + 10, 2 * y), c);
     ASSERT_EQ(c.x[6], 5);
     TakeLabelInput(editing, end, c);
@@ -237,8 +242,7 @@ TEST(LabelKeys, AnArrowDuringADragMovesTheLabelAndTheDragGoesOnFromThere) {
   LabelEditing editing = TenMarks(2);
   LabelCorrections c;
   int x = 0, y = 0;
-  TextPixel(editing, c, 3, x, y);
-  TakeLabelInput(editing, Input(WindowEvent::ButtonDown, 2 * x, 2 * y), c);
+  PressOn(editing, c, 3, x, y);
   TakeLabelInput(editing, Input(WindowEvent::Motion, 2 * x + 4, 2 * y), c);
   TakeLabelInput(editing, Key(WindowEvent::Down, true), c);
   EXPECT_EQ(c.x[3], 2);
@@ -261,8 +265,7 @@ TEST(LabelKeys, EscPutsBackEveryOffsetTheChartOpenedWithAndKeepsTheSelection) {
   TakeLabelInput(editing, Key(WindowEvent::Tab), c);
   TakeLabelInput(editing, Key(WindowEvent::Up), c);
   int x = 0, y = 0;
-  TextPixel(editing, c, 7, x, y);
-  TakeLabelInput(editing, Input(WindowEvent::ButtonDown, 2 * x, 2 * y), c);
+  PressOn(editing, c, 7, x, y);
   TakeLabelInput(editing, Input(WindowEvent::Motion, 2 * x - 30, 2 * y + 50), c);
   ASSERT_FALSE(SameCorrections(c, editing.opened));
   EXPECT_EQ(TakeLabelInput(editing, Key(WindowEvent::Escape), c), unsigned{kLabelMoved});
