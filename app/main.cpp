@@ -4,9 +4,11 @@
 #include <string>
 
 #include "base/failure.h"
+#include "base/program_path.h"
 #include "display/console.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
+#include "driver/data_folder.h"
 #include "driver/file_clash.h"
 #include "driver/flow.h"
 #include "driver/options.h"
@@ -45,7 +47,10 @@ int main(int argc, char** argv) {
   using namespace traseu;
   Options options;
   std::string error;
-  if (!ParseOptions(argc, argv, options, error) || !CheckOutputNames(options, error)) {
+  const bool parsed = ParseOptions(argc, argv, options, error);
+  // The data folder is settled before anything is compared or read.
+  if (parsed) options.dataDir = DataFolder(options.dataDir, ProgramPath(), "");
+  if (!parsed || !CheckOutputNames(options, error)) {
     std::fprintf(stderr, "traseu: %s\n", error.c_str());
     WriteUsage(stderr);
     return 2;

@@ -6,36 +6,45 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "base/file_identity.h"
+#include "base/program_path.h"
 
 namespace traseu {
 
 namespace {
 
-// The directory of the running program, with its final '/'; empty when it cannot be read.
-void ProgramDirectory(char* dir, std::size_t size) {
-  dir[0] = '\0';
-  const ssize_t n = ::readlink("/proc/self/exe", dir, size - 1);
-  if (n <= 0) return;
-  dir[n] = '\0';
-  char* slash = std::strrchr(dir, '/');
-  if (slash == nullptr) {
-    dir[0] = '\0';
-    return;
-  }
-  slash[1] = '\0';
+// True when dir (ending in '/', links resolved) is the build's module directory or a folder
+// inside it: a program of the build (the tests), never an installed one.
+bool InsideBuild(const std::string& dir) {
+  std::error_code error;
+  const std::string build =
+      std::filesystem::weakly_canonical(TRASEU_BACKEND_DIR, error).string() + "/";
+  return !error && dir.compare(0, build.size(), build) == 0;
 }
 
 }  // namespace
 
 const void* LoadBackend(const char* name, int version, const char*& why) {
   why = "lipseste modulul";
-  char programDir[PATH_MAX];
-  ProgramDirectory(programDir, sizeof programDir);
-  const char* dirs[] = {programDir, TRASEU_BACKEND_DIR "/"};
-  for (const char* dir : dirs) {
-    if (dir[0] == '\0') continue;
+  const std::string program = ProgramPath();
+  const std::string programDir = program.empty() ? "" : DirectoryOf(program) + "/";
+  // Beside the program (the build tree), in the installed module folder next to its bin folder,
+  // and for the tests, whose programs sit in folders of the build, the build's module directory.
+  const std::string installed = programDir.empty()
+                                    ? ""
+                                    : std::filesystem::path(programDir + TRASEU_MODULE_SUBDIR "/")
+                                          .lexically_normal()
+                                          .string();
+  const std::string dirs[] = {programDir, installed,
+                              InsideBuild(programDir) ? TRASEU_BACKEND_DIR "/" : ""};
+  for (const std::string& dir : dirs) {
+    if (dir.empty()) continue;
     char path[PATH_MAX + 64];
-    std::snprintf(path, sizeof path, "%slibtraseu_%s.so", dir, name);
+    std::snprintf(path, sizeof path, "%slibtraseu_%s.so", dir.c_str(), name);
     if (::access(path, F_OK) != 0) continue;
     void* module = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {

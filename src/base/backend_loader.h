@@ -16,10 +16,12 @@ namespace traseu {
 //   3. in the core, LoadBackend("<name>", version) when that output is asked for, and a
 //      Failure (or a quiet fallback, as for the window) when it gives nullptr.
 
-// Loads the module name (beside the running program, else in the build's module directory)
-// and gives its table when its version is version; nullptr when the module or its libraries
-// are missing or the version differs, with the reason in why (a text of at most a line).
-// Loading again gives the same table: the dynamic loader keeps one copy.
+// Loads the module name (beside the running program, else in the installed module folder
+// PREFIX/lib/traseu of a program in PREFIX/bin, else, for a program inside the build tree such
+// as a test, in the build's module directory) and gives its table when its version is version;
+// nullptr when the module or its libraries are missing or the version differs, with the reason in
+// why (a text of at most a line). Loading again gives the same table: the dynamic loader keeps one
+// copy.
 const void* LoadBackend(const char* name, int version, const char*& why);
 
 }  // namespace traseu

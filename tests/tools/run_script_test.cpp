@@ -2,35 +2,31 @@
 // cmake that builds nothing and a "traseu" that writes back the arguments it was started with.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/test_support.h"
+#include "tools/script_tree.h"
 
 namespace traseu::test {
 namespace {
 
-void WriteScript(const std::string& path, const std::string& body) {
-  WriteFile(path, "#!/bin/sh\n" + body);
-  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+const std::vector<std::string> kScripts = {"run", "build-release"};
+
+// A tree whose cmake says what cmake says (on stdout and stderr) and ends with status.
+ScriptTree RunTree(int status) {
+  ScriptTree tree = MakeScriptTree(
+      kScripts, "echo '-- Configuring done'\necho 'CMake Warning: noise' >&2\nexit " +
+                    std::to_string(status) + "\n");
+  std::filesystem::create_directories(tree.root + "/build/release");
+  WriteScript(tree.root + "/build/release/traseu", "printf '%s\\n' \"$@\"\n");
+  return tree;
 }
 
 // The project's data folder is the program's unless the command names one of its own.
 TEST(RunScript, PassesTheProjectsDataOnlyWhenNoDataFolderIsGiven) {
-  const std::string root = MakeTempDir();
-  std::filesystem::create_directories(root + "/scripts");
-  std::filesystem::create_directories(root + "/build/release");
-  std::filesystem::create_directories(root + "/bin");
-  std::filesystem::copy_file(std::string(TRASEU_SOURCE_DIR) + "/scripts/run",
-                             root + "/scripts/run");
-  WriteFile(root + "/scripts/setup", "# nothing to install here\n");
-  WriteScript(root + "/bin/cmake", "exit 0\n");
-  WriteScript(root + "/build/release/traseu", "printf '%s\\n' \"$@\"\n");
-  const char* path = std::getenv("PATH");
-  const std::string searchPath = root + "/bin:" + (path != nullptr ? path : "/usr/bin:/bin");
-
+  const ScriptTree tree = RunTree(0);
   struct Case {
     std::vector<std::string> args;
     std::string passed;  // one argument a line; @ stands for the tree's own data folder
@@ -45,17 +41,29 @@ TEST(RunScript, PassesTheProjectsDataOnlyWhenNoDataFolderIsGiven) {
       {{"--png", "--data.png"}, "--data\n@\n--png\n--data.png\n"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> argv{"env", "PATH=" + searchPath, "bash", root + "/scripts/run"};
-    argv.insert(argv.end(), c.args.begin(), c.args.end());
     std::string expected = c.passed;
     const std::size_t at = expected.find('@');
-    if (at != std::string::npos) expected.replace(at, 1, root + "/data");
+    if (at != std::string::npos) expected.replace(at, 1, tree.root + "/data");
     SCOPED_TRACE(expected);
-    const RunResult run = RunCommand(argv, "");
+    const RunResult run = RunScript(tree, "run", c.args);
     EXPECT_EQ(run.status, 0) << run.err;
+    // Only the program speaks: what cmake said stays in the log.
     EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
   }
-  std::filesystem::remove_all(root);
+  std::filesystem::remove_all(tree.root);
+}
+
+// A build that fails shows its log and does not start the program.
+TEST(RunScript, AFailedBuildShowsItsLogAndStartsNothing) {
+  const ScriptTree tree = RunTree(1);
+  const RunResult run = RunScript(tree, "run", {"--help"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("-- Configuring done\nCMake Warning: noise\n"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find(tree.root + "/build/release.log"), std::string::npos) << run.err;
+  std::filesystem::remove_all(tree.root);
 }
 
 }  // namespace
