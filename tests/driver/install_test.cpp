@@ -31,8 +31,7 @@ class InstallTest : public testing::Test {
     ASSERT_FALSE(made.empty());
     dir_ = fs::canonical(made).string();
     prefix_ = dir_ + "/prefix";
-    const test::RunResult install =
-        test::RunCommand({TRASEU_CMAKE, "--install", TRASEU_BUILD_DIR, "--prefix", prefix_}, "");
+    const test::RunResult install = test::InstallBuild(prefix_);
     ASSERT_EQ(install.status, 0) << install.out << install.err;
     program_ = prefix_ + "/bin/traseu";
   }

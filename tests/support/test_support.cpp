@@ -141,6 +141,10 @@ RunResult RunTraseu(const std::vector<std::string>& args, const std::string& inp
   return RunCommand(argv, input, workDir);
 }
 
+RunResult InstallBuild(const std::string& prefix) {
+  return RunCommand({TRASEU_CMAKE, "--install", TRASEU_BUILD_DIR, "--prefix", prefix}, "");
+}
+
 std::string MakeTempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "traseu-test-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
