@@ -1,5 +1,7 @@
 #include "display/vector_export.h"
 
+#include <strings.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -58,13 +60,13 @@ bool PaperByName(const char* name, Paper& paper) {
   constexpr const char* kPortrait = "-portrait";
   for (const Named& named : kPapers) {
     const std::size_t length = std::strlen(named.name);
-    if (std::strncmp(name, named.name, length) != 0) continue;
+    if (strncasecmp(name, named.name, length) != 0) continue;
     const char* rest = name + length;
     if (rest[0] == '\0') {
       paper = Paper{named.longSide, named.shortSide};
       return true;
     }
-    if (std::strcmp(rest, kPortrait) == 0) {
+    if (strcasecmp(rest, kPortrait) == 0) {
       paper = Paper{named.shortSide, named.longSide};
       return true;
     }

@@ -12,7 +12,8 @@ struct Paper {
 constexpr double kPaperMargin = 72.0 / 2.54;
 
 // The paper of a --paper value: "a4", "a3" or "letter", landscape, or the same followed by
-// "-portrait" ("a3-portrait"). False, paper unchanged, for any other text.
+// "-portrait" ("a3-portrait"), in any case ("A4", "Letter", "A3-Portrait"). False, paper
+// unchanged, for any other text.
 bool PaperByName(const char* name, Paper& paper);
 
 // Writes the pass's drawing as SVG to path: the record replayed in canvas pixels, viewBox

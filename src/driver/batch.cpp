@@ -39,7 +39,8 @@ struct SilentConsole {
 int RunBatch(const Options& options) {
   {
     const SilentConsole silent;
-    AskSettings(chartSettings);
+    // The chosen field answers go to the real output, one a line, for an answers file.
+    AskSettings(chartSettings, {options.autoField, options.width, options.height, silent.out});
   }
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);

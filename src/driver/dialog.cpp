@@ -1,11 +1,13 @@
 #include "driver/dialog.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "base/failure.h"
 #include "base/float48.h"
 #include "display/console.h"
+#include "driver/field_choice.h"
 #include "geometry/angles.h"
 
 namespace traseu {
@@ -28,10 +30,39 @@ double AskReal(const char* prompt) {
   return ReadReal(prompt);
 }
 
-// A real whose prompt is indented under another; name tells the report which one it is.
-double AskIndentedReal(int blanks, const char* prompt, const char* name) {
-  Prompt(blanks, prompt);
-  return ReadReal(name);
+// The field questions 14..22 in their order. The '=' of the three right ascension prompts
+// stands in column 20, that of the four declination prompts in column 22; name is the whole
+// question for the report, also of an indented prompt.
+struct FieldPrompt {
+  int blanks;
+  const char* prompt;
+  const char* name;
+};
+constexpr int kFieldQuestions = 9;
+constexpr FieldPrompt kFieldPrompts[kFieldQuestions] = {
+    {0, "alfa centru :  ore = ", "alfa centru :  ore = "},
+    {12, "minute = ", "alfa centru :  minute = "},
+    {11, "secunde = ", "alfa centru :  secunde = "},
+    {0, "delta centru :  semn = ", "delta centru :  semn = "},
+    {15, "grade = ", "delta centru :  grade = "},
+    {14, "minute = ", "delta centru :  minute = "},
+    {13, "secunde = ", "delta centru :  secunde = "},
+    {0, "cimp alfa (ore cu zecimale) = ", "cimp alfa (ore cu zecimale) = "},
+    {0, "cimp delta (grade cu zecimale) = ", "cimp delta (grade cu zecimale) = "},
+};
+
+// Field question i (0 for question 14), a real.
+double AskField(int i) {
+  Prompt(kFieldPrompts[i].blanks, kFieldPrompts[i].prompt);
+  return ReadReal(kFieldPrompts[i].name);
+}
+
+// --auto-field for a chart without a field: refused before the next question.
+[[noreturn]] void RefuseAutoField(int planet) {
+  throw Failure("--auto-field alege cimpul numai pentru planetele 4 (Jupiter) la 7 (Neptun), " +
+                std::string(IsBandLayout(planet) ? "nu pentru harta in benzi a planetei "
+                                                 : "nu pentru planeta ") +
+                std::to_string(planet));
 }
 
 // A value worked out from answers, kept at the working precision like the answers themselves:
@@ -44,6 +75,14 @@ double Stored(double value, const char* what) {
   return stored;
 }
 
+// The centre of the answers, as the dialog stores it after the last answer of each.
+double CentreAlpha(const FieldAnswers& answers) {
+  return Stored(HmsToHours(answers.alpha), "alfa centru");
+}
+double CentreDelta(const FieldAnswers& answers) {
+  return Stored(SignedDmsToDegrees(answers.sign, answers.delta), "delta centru");
+}
+
 void AskText(const char* prompt, char* answer) {
   Prompt(0, prompt);
   ReadText(prompt, answer);
@@ -51,12 +90,20 @@ void AskText(const char* prompt, char* answer) {
 
 }  // namespace
 
-void AskSettings(ChartSettings& settings) {
+void StoreFieldAnswers(const FieldAnswers& answers, ChartSettings& settings) {
+  settings.centreAlpha = CentreAlpha(answers);
+  settings.centreDelta = CentreDelta(answers);
+  settings.fieldAlpha = answers.width;
+  settings.fieldDelta = answers.height;
+}
+
+void AskSettings(ChartSettings& settings, const AutoField& autoField) {
   ClearScreen();
   settings.year = AskInteger("ANUL = ");
   settings.planet = AskInteger("nr.planeta (1=Mercur,2=Venus,3=Marte,...) = ");
   const bool band = IsBandLayout(settings.planet);
   const bool field = IsFieldLayout(settings.planet);
+  if (autoField.wanted && !field) RefuseAutoField(settings.planet);
   if (band) settings.margin = AskInteger("margine (de obicei 17) = ");
   if (field) settings.margin = AskInteger("margine (de obicei 23) = ");
   settings.planetColour = AskInteger("color planeta (1,2,..15) = ");
@@ -73,26 +120,31 @@ void AskSettings(ChartSettings& settings) {
   settings.constellationFile[sizeof settings.constellationFile - 1] = '\0';
 
   if (band) settings.deltamax = AskInteger("deltamax (de obicei 30) = ");
-  if (field) {
-    // The '=' of the three right ascension prompts stands in column 20, that of the four
-    // declination prompts in column 22.
-    Sexagesimal alpha;
-    alpha.whole = AskReal("alfa centru :  ore = ");
-    alpha.minutes = AskIndentedReal(12, "minute = ", "alfa centru :  minute = ");
-    alpha.seconds = AskIndentedReal(11, "secunde = ", "alfa centru :  secunde = ");
-    settings.centreAlpha = Stored(HmsToHours(alpha), "alfa centru");
-
-    const char* signPrompt = "delta centru :  semn = ";
-    Prompt(0, signPrompt);
-    const char sign = ReadSign(signPrompt);
-    Sexagesimal delta;
-    delta.whole = AskIndentedReal(15, "grade = ", "delta centru :  grade = ");
-    delta.minutes = AskIndentedReal(14, "minute = ", "delta centru :  minute = ");
-    delta.seconds = AskIndentedReal(13, "secunde = ", "delta centru :  secunde = ");
-    settings.centreDelta = Stored(SignedDmsToDegrees(sign, delta), "delta centru");
-
-    settings.fieldAlpha = AskReal("cimp alfa (ore cu zecimale) = ");
-    settings.fieldDelta = AskReal("cimp delta (grade cu zecimale) = ");
+  if (field && autoField.wanted) {
+    const FieldChoice choice = ChooseField(settings, autoField.canvasWidth, autoField.canvasHeight);
+    for (int i = 0; i < kFieldQuestions; ++i) {
+      Prompt(kFieldPrompts[i].blanks, kFieldPrompts[i].prompt);
+      std::fputs(choice.text[i], autoField.answers);
+      std::fputc('\n', autoField.answers);
+    }
+    if (std::fflush(autoField.answers) != 0 || std::ferror(autoField.answers)) {
+      throw Failure("raspunsurile alese de --auto-field nu se pot scrie pe iesirea standard");
+    }
+    StoreFieldAnswers(choice.answers, settings);
+  } else if (field) {
+    FieldAnswers answers;
+    answers.alpha.whole = AskField(0);
+    answers.alpha.minutes = AskField(1);
+    answers.alpha.seconds = AskField(2);
+    settings.centreAlpha = CentreAlpha(answers);
+    Prompt(kFieldPrompts[3].blanks, kFieldPrompts[3].prompt);
+    answers.sign = ReadSign(kFieldPrompts[3].name);
+    answers.delta.whole = AskField(4);
+    answers.delta.minutes = AskField(5);
+    answers.delta.seconds = AskField(6);
+    settings.centreDelta = CentreDelta(answers);
+    settings.fieldAlpha = AskField(7);
+    settings.fieldDelta = AskField(8);
   }
 }
 

@@ -1,7 +1,37 @@
 #pragma once
+#include <cstdio>
+
 #include "chart/chart_settings.h"
+#include "geometry/angles.h"
 
 namespace traseu {
+
+// The answers of the field questions 14..22 as read: the centre's hours, minutes and seconds,
+// its declination's sign character, degrees, minutes and seconds, and the field's width
+// (hours) and height (degrees). Every real is as ReadReal gives it, at the working precision.
+struct FieldAnswers {
+  Sexagesimal alpha;
+  char sign = '+';
+  Sexagesimal delta;
+  double width = 0;
+  double height = 0;
+};
+
+// The field settings of the answers, as the dialog stores them: centreAlpha = HmsToHours,
+// centreDelta = SignedDmsToDegrees (sign '+' or ' ' positive, any other negative), both kept at
+// the working precision, fieldAlpha and fieldDelta as answered. Throws Failure when a centre
+// overflows the working precision.
+void StoreFieldAnswers(const FieldAnswers& answers, ChartSettings& settings);
+
+// --auto-field: instead of asking the field questions, the dialog chooses the field from the
+// year's track (ChooseField) for the run's canvas, writes each chosen answer to answers with a
+// line end (after its prompt, which goes to the console as always) and stores them as if typed.
+struct AutoField {
+  bool wanted = false;
+  int canvasWidth = 0;  // pixels, the run's --size
+  int canvasHeight = 0;
+  FILE* answers = nullptr;  // the console's output, or in a batch run the real standard output
+};
 
 // The parameter dialog: clears the text screen and asks, on the console, every value of the
 // chart in its fixed order, each prompt without a line end. Which questions come depends on the
@@ -9,7 +39,9 @@ namespace traseu {
 // the field's centre and size, any other number neither. Names constellationFile ("constm.dat"
 // for 1..3, "const.dat" for 4..7, empty otherwise); centreAlpha and centreDelta come from the
 // typed triples. Fields whose question is not asked keep their values. Checks no value; a
-// malformed answer or the end of input throws Failure naming the question.
-void AskSettings(ChartSettings& settings);
+// malformed answer or the end of input throws Failure naming the question. With autoField
+// wanted, a planet outside 4..7 is refused by a Failure right after its answer, and the field
+// questions are answered by the program (AutoField), so nothing is read after the names answer.
+void AskSettings(ChartSettings& settings, const AutoField& autoField = {});
 
 }  // namespace traseu

@@ -44,6 +44,7 @@ constexpr OptionEntry kOptionTable[] = {
     {"--labels", OptionValue::FileName},
     {"--save-labels", OptionValue::FileName},
     {"--auto-labels", OptionValue::None},
+    {"--auto-field", OptionValue::None},
     {"--help", OptionValue::None},
     {"-h", OptionValue::None},
     {"--version", OptionValue::None},
@@ -171,7 +172,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     } else if (name == "--paper") {
       if (!PaperByName(value.c_str(), options.paper)) {
         error = "hirtie necunoscuta " + Quoted(value) +
-                ": se asteapta a4, a3 sau letter, in picioare cu -portrait (a4-portrait)";
+                ": se asteapta a4, a3 sau letter, in picioare cu -portrait (a4-portrait), " +
+                "cu litere mici sau mari";
         return false;
       }
     } else if (name == "--style") {
@@ -212,6 +214,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       options.batch = true;
     } else if (name == "--auto-labels") {
       options.autoLabels = true;
+    } else if (name == "--auto-field") {
+      options.autoField = true;
     } else if (name == "--labels" || name == "--save-labels") {
       if (value.empty()) {
         error = "optiunea " + name + " cere un nume de fisier";
@@ -248,6 +252,7 @@ void WriteUsage(FILE* out) {
       "[--svg FISIER] [--pdf FISIER] [--paper HIRTIE] [--print] [--style classic|almanac] "
       "[--dpi N] [--track-dots] [--ephemeris mean|precise] [--equinox AN] "
       "[--no-window] [--batch] [--labels FISIER | --auto-labels] [--save-labels FISIER] "
+      "[--auto-field] "
       "[--help] [--version]\n",
       out);
 }
@@ -260,8 +265,8 @@ void WriteHelp(FILE* out) {
       "Datele hartii se cer pe ecran, dupa ecranul de titlu.\n"
       "\n"
       "  --data DIR         citeste saostele.dat, constm.dat si const.dat din DIR\n"
-      "                     (altfel din directorul curent; programul instalat in PREFIX/bin\n"
-      "                     le ia din PREFIX/share/traseu cind aici nu este saostele.dat)\n"
+      "                     (altfel din directorul curent; cel instalat in PREFIX/bin,\n"
+      "                     cind aici nu e saostele.dat, din PREFIX/share/traseu)\n"
       "  --size LxI         marimea desenului in pixeli (implicit 640x480)\n"
       "  --png FISIER       scrie desenul in FISIER (PNG) dupa fiecare desenare\n"
       "  --png-scale N      in PNG fiecare pixel devine un patrat de N pe N (1 la 32)\n"
@@ -269,7 +274,8 @@ void WriteHelp(FILE* out) {
       "  --pdf FISIER       scrie desenul in FISIER (PDF, o pagina de tipar) dupa fiecare\n"
       "                     desenare: centrat, cit incape cu 1 cm margine\n"
       "  --paper HIRTIE     pagina PDF (in stilul almanac, a fiecarui fisier): a4 (implicit),\n"
-      "                     a3 sau letter, culcata; in picioare cu -portrait (a4-portrait)\n"
+      "                     a3 sau letter, culcata; in picioare cu -portrait (a4-portrait);\n"
+      "                     literele mici sau mari (A4, Letter, A3-Portrait)\n"
       "  --print            culori de tipar in fisiere: fond alb, culoarea 15 neagra,\n"
       "                     celelalte mai inchise; fereastra pastreaza culorile ecranului\n"
       "  --style classic    fisierele arata harta ecranului, pixel cu pixel (implicit)\n"
@@ -290,6 +296,10 @@ void WriteHelp(FILE* out) {
       "  --save-labels FISIER  scrie corectiile in FISIER dupa fiecare introducere si dupa\n"
       "                     alegerea automata\n"
       "  --auto-labels      alege corectiile automat inainte de primul desen\n"
+      "  --auto-field       planetele 4 la 7: cimpul (centru, latime, inaltime) ales de\n"
+      "                     program in jurul drumului anului, cu proportiile cadrului; cele\n"
+      "                     noua raspunsuri se scriu pe iesire (cu --batch numai ele, de\n"
+      "                     adaugat la fisierul de raspunsuri) si nu se mai citesc\n"
       "  --help             acest text\n"
       "  --version          versiunea programului\n"
       "\n"

@@ -31,6 +31,7 @@ struct Options {
   std::string labelsPath;      // --labels FILE: corrections of the first pass; empty: zeros
   std::string saveLabelsPath;  // --save-labels FILE: written after each correction entry
   bool autoLabels = false;     // --auto-labels: corrections chosen before the first pass
+  bool autoField = false;      // --auto-field: planets 4..7, the field chosen around the track
   bool help = false;           // --help
   bool version = false;        // --version
   // --equinox YEAR, 1000..3000; kMethodEquinox: none given (precise takes the catalogue's).

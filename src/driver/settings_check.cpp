@@ -18,11 +18,7 @@ std::string RealText(double value) {
 
 }  // namespace
 
-void CheckSettings(const ChartSettings& settings) {
-  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) {
-    throw Failure("planeta " + std::to_string(settings.planet) +
-                  " nu exista: numarul planetei este de la 1 (Mercur) la 7 (Neptun)");
-  }
+void CheckStep(const ChartSettings& settings) {
   // The track adds the step to the Julian day from 1 January until the year is over; the sum
   // must grow at both ends of that run (the days of negative years lie below zero).
   const double first = JulianDay(1, 1, settings.year);
@@ -40,6 +36,14 @@ void CheckSettings(const ChartSettings& settings) {
     throw Failure("pasul " + RealText(settings.step) + " este prea mic: drumul ar avea peste " +
                   std::to_string(kMaxTrackPoints) + " de puncte");
   }
+}
+
+void CheckSettings(const ChartSettings& settings) {
+  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) {
+    throw Failure("planeta " + std::to_string(settings.planet) +
+                  " nu exista: numarul planetei este de la 1 (Mercur) la 7 (Neptun)");
+  }
+  CheckStep(settings);
   if (IsBandLayout(settings.planet) && settings.deltamax == 0) {
     throw Failure("deltamax 0 nu se poate folosi: benzile nu ar avea inaltime");
   }

@@ -15,4 +15,9 @@ constexpr int kMaxTrackPoints = 1000000;
 // typed: negative sizes and margins draw odd but finite charts.
 void CheckSettings(const ChartSettings& settings);
 
+// The step's part of CheckSettings, for a walk of the track before the dialog has ended
+// (--auto-field): throws Failure for a step that never advances the Julian day of the year's
+// points or that would give more than kMaxTrackPoints points.
+void CheckStep(const ChartSettings& settings);
+
 }  // namespace traseu

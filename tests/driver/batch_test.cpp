@@ -16,8 +16,7 @@
 namespace traseu {
 namespace {
 
-using test::Image;
-using test::ReadPng;
+using test::ExpectSamePicture;
 using test::RunResult;
 
 // The dialog's answers, without the title key: Venus 2024 (band), Mars 2020 (band, a
@@ -65,16 +64,6 @@ class BatchTest : public testing::Test {
     return test::RunTraseu(args, input, dir_);
   }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-  // Both images read and equal pixel for pixel.
-  void ExpectSamePicture(const std::string& a, const std::string& b) {
-    const Image x = ReadPng(a);
-    const Image y = ReadPng(b);
-    ASSERT_FALSE(x.index.empty());
-    ASSERT_EQ(x.width, y.width);
-    ASSERT_EQ(x.height, y.height);
-    EXPECT_TRUE(x.index == y.index) << a << " and " << b << " differ";
-  }
 
   std::string dir_;
   std::string data_;

@@ -28,6 +28,7 @@ TEST(ExportOptions, ReadInBothFormsWithTheirDefaults) {
       {{"--svg", "h.svg", "--pdf=h.pdf"}, 1, "h.svg", "h.pdf", 841.8898, 595.2756, false},
       {{"--png-scale", "4", "--print"}, 4, "", "", 841.8898, 595.2756, true},
       {{"--png-scale=32", "--paper", "a3"}, 32, "", "", 1190.5512, 841.8898, false},
+      {{"--paper", "Letter-Portrait"}, 1, "", "", 612, 792, false},  // any case
       {{"--paper=letter-portrait", "--paper", "a4-portrait"},
        1,
        "",
@@ -63,7 +64,7 @@ TEST(ExportOptions, RefuseBadValues) {
       {{"--png-scale", "2x"}, "scara gresita"},
       {{"--png-scale="}, "scara gresita"},
       {{"--paper", "a5"}, "hirtie necunoscuta \"a5\""},
-      {{"--paper", "A4"}, "hirtie necunoscuta"},
+      {{"--paper", "A4-Landscape"}, "hirtie necunoscuta \"A4-Landscape\""},
       {{"--print=da"}, "optiunea --print nu primeste o valoare"},
   };
   for (const Case& c : cases) {

@@ -25,6 +25,7 @@
 #include "chart/stars.h"
 #include "display/console.h"
 #include "driver/dialog.h"
+#include "driver/label_window.h"
 
 namespace traseu::test {
 
@@ -141,8 +142,22 @@ RunResult RunTraseu(const std::vector<std::string>& args, const std::string& inp
   return RunCommand(argv, input, workDir);
 }
 
+<<<<<<< HEAD
 RunResult InstallBuild(const std::string& prefix) {
   return RunCommand({TRASEU_CMAKE, "--install", TRASEU_BUILD_DIR, "--prefix", prefix}, "");
+=======
+std::string WithoutWaitHints(const std::string& err, int* hints) {
+  std::string rest = err;
+  int n = 0;
+  for (const std::string hint : {kWindowWaitHint, kWaitHint}) {
+    for (std::size_t at = rest.find(hint); at != std::string::npos; at = rest.find(hint, at)) {
+      rest.erase(at, hint.size());
+      ++n;
+    }
+  }
+  if (hints != nullptr) *hints = n;
+  return rest;
+>>>>>>> main
 }
 
 std::string MakeTempDir() {

@@ -26,6 +26,10 @@ RunResult RunCommand(const std::vector<std::string>& argv, const std::string& in
 // Installs this build (cmake --install) into prefix, as the README's install does.
 RunResult InstallBuild(const std::string& prefix);
 
+// err without the hints an interactive run writes after each chart (kWaitHint, kWindowWaitHint);
+// their number in hints when it is not null.
+std::string WithoutWaitHints(const std::string& err, int* hints = nullptr);
+
 // A fresh empty directory under the system's temporary directory.
 std::string MakeTempDir();
 
@@ -77,6 +81,9 @@ void PrecessByEulerAngles(double year, double& alpha, double& delta);
 
 // Reads a PNG; fails the current test (and returns an empty image) when it cannot.
 Image ReadPng(const std::string& path);
+
+// Fails the current test unless both PNGs read and hold the same colour indices, pixel for pixel.
+void ExpectSamePicture(const std::string& a, const std::string& b);
 
 // The settings the dialog makes of answers (one a line, as typed; the questions go nowhere).
 ChartSettings SettingsFromAnswers(const std::string& answers);
