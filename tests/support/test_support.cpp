@@ -142,10 +142,10 @@ RunResult RunTraseu(const std::vector<std::string>& args, const std::string& inp
   return RunCommand(argv, input, workDir);
 }
 
-<<<<<<< HEAD
 RunResult InstallBuild(const std::string& prefix) {
   return RunCommand({TRASEU_CMAKE, "--install", TRASEU_BUILD_DIR, "--prefix", prefix}, "");
-=======
+}
+
 std::string WithoutWaitHints(const std::string& err, int* hints) {
   std::string rest = err;
   int n = 0;
@@ -157,7 +157,6 @@ std::string WithoutWaitHints(const std::string& err, int* hints) {
   }
   if (hints != nullptr) *hints = n;
   return rest;
->>>>>>> main
 }
 
 std::string MakeTempDir() {
