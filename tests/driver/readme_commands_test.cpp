@@ -212,7 +212,8 @@ TEST_F(ReadmeCommands, RunAsWrittenWithTheInstalledCommand) {
                           "TRASEU=" + prefix + "/bin/traseu", "sh", "-c", command},
                          typed, work);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("traseu: "), std::string::npos) << run.err;
+    // No report: nothing on stderr but the hint after an interactive chart.
+    EXPECT_EQ(test::WithoutWaitHints(run.err).find("traseu: "), std::string::npos) << run.err;
     for (const std::string& output : OutputsOf(command)) {
       EXPECT_TRUE(Whole(work + "/" + output)) << output;
     }
