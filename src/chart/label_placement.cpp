@@ -6,23 +6,22 @@
 #include <vector>
 
 #include "chart/chart_masks.h"
+#include "chart/label_boxes.h"
 #include "chart/number_text.h"
 #include "chart/track.h"
 #include "display/canvas.h"
 #include "display/font.h"
 #include "display/graphics.h"
-#include "geometry/current_point.h"
 
 namespace traseu {
 
 namespace {
 
-// A label's texts stand 4 pixels below its point (the end of the tick) moved by the
-// corrections: the day text "1." 4 pixels left of the month number (9 before a two-digit
-// month), "31." 14 pixels left of it. The track draws them so; the tests hold both together.
-constexpr int kTextDrop = 4;
-constexpr int kTickLength = 4;
-constexpr int kTextSize = 4;
+// A label's texts stand below its point (the end of the tick) moved by the corrections, as the
+// track draws them.
+constexpr int kTextDrop = kMarkTextDrop;
+constexpr int kTickLength = kMarkTickLength;
+constexpr int kTextSize = kMarkTextSize;
 
 // Weights of the cost of a place: any overlap outweighs every amount of touching and moving,
 // touching (a pixel next to a text pixel) outweighs moving within reach.
@@ -66,46 +65,9 @@ struct Label {
   int chosen = -1;                                 // index into candidates, -1 not yet placed
 };
 
-// One mark of the track as the track loop meets it.
-struct Mark {
-  bool seen = false;
-  int x = 0;
-  int y = 0;
-  int month = 0;  // the month written after the day text
-};
-
-struct TrackScan {
-  const ChartSettings* settings = nullptr;
-  std::vector<Pixel> dots;
-  Mark marks[14];
-};
-
-void ScanPoint(const TrackDate& date, void* context) {
-  TrackScan& scan = *static_cast<TrackScan*>(context);
-  ProjectTrackPoint(*scan.settings, date.day);
-  const int x = currentPoint.x;
-  const int y = currentPoint.y;
-  scan.dots.push_back({x, y});
-  auto note = [&](int k) {
-    Mark& mark = scan.marks[k];
-    if (mark.seen) return;
-    mark.seen = true;
-    mark.x = x;
-    mark.y = y;
-    mark.month = MarkMonthText(k);
-  };
-  if (date.monthMark) {
-    for (int k = date.firstMark; k <= date.month; ++k) note(k);
-  }
-  if (date.yearEnd) note(13);
-}
-
 // The day text of mark k and its place left of the month number.
-const char* DayText(int k) { return k == 13 ? "31." : "1."; }
-int DayTextX(int k, int month) {
-  if (k == 13) return -14;
-  return (month >= 1 && month <= 9) ? -4 : -9;
-}
+const char* DayText(int k) { return MarkDayText(k); }
+int DayTextX(int k) { return -MarkDayTextShift(k); }
 
 // Draws the label's two texts with the anchor at (ax, ay) in the scratch canvas.
 void DrawLabelTexts(int k, int month, int ax, int ay) {
@@ -113,7 +75,7 @@ void DrawLabelTexts(int k, int month, int ax, int ay) {
   SetTextStyle(SmallFont, HorizDir, kTextSize);
   char t[2 + 21];
   IntegerText(month, 2, t);
-  OutTextXY(ax + DayTextX(k, month), ay, DayText(k));
+  OutTextXY(ax + DayTextX(k), ay, DayText(k));
   OutTextXY(ax, ay, t);
 }
 
@@ -124,7 +86,7 @@ bool MeasureLabel(int k, int month, Label& label) {
   IntegerText(month, 2, t);
   const TextBox day = TextExtent(DayText(k), kTextSize);
   const TextBox number = TextExtent(t, kTextSize);
-  const int left = DayTextX(k, month);
+  const int left = DayTextX(k);
   const int ax = -left + 1;
   const int ay = 3;
   const int right = std::max(left + day.width, number.width);
@@ -365,10 +327,9 @@ void PlaceLabels(const ChartSettings& settings, const char* catalogue, const cha
   placement = LabelPlacement{};
   if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
 
-  TrackScan scan;
-  scan.settings = &settings;
-  WalkTrackDates(settings.year, settings.step, ScanPoint, &scan);
-  ResetCurrentPoint();
+  MarkPoints marks;
+  std::vector<Pixel> dots;
+  FindMarkPoints(settings, marks, &dots);
 
   Obstacles obstacles;
   DrawChartMasks(settings, obstacles.masks);
@@ -378,7 +339,7 @@ void PlaceLabels(const ChartSettings& settings, const char* catalogue, const cha
   obstacles.width = obstacles.masks.width;
   obstacles.height = obstacles.masks.height;
   obstacles.dots.assign(obstacles.masks.part.size(), 0);
-  for (const Pixel& d : scan.dots) {
+  for (const Pixel& d : dots) {
     if (d.x < 0 || d.y < 0 || d.x >= obstacles.width || d.y >= obstacles.height) continue;
     obstacles.dots[static_cast<std::size_t>(d.y) * static_cast<std::size_t>(obstacles.width) +
                    static_cast<std::size_t>(d.x)] = 1;
@@ -386,15 +347,16 @@ void PlaceLabels(const ChartSettings& settings, const char* catalogue, const cha
 
   std::vector<Label> labels;
   for (int k = 1; k <= 13; ++k) {
-    const Mark& mark = scan.marks[k];
-    if (!mark.seen) continue;
-    if (mark.x < 0 || mark.y < 0 || mark.x >= canvas.width || mark.y >= canvas.height) continue;
+    if (!marks.seen[k]) continue;
+    const int x = marks.x[k];
+    const int y = marks.y[k];
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) continue;
     Label label;
     label.k = k;
-    label.x = mark.x;
-    label.y = mark.y;
-    label.part = PartAt(obstacles.masks, mark.x, mark.y);
-    if (!MeasureLabel(k, mark.month, label)) return;
+    label.x = x;
+    label.y = y;
+    label.part = PartAt(obstacles.masks, x, y);
+    if (!MeasureLabel(k, MarkMonthText(k), label)) return;
     MakeCandidates(label);
     for (Candidate& c : label.candidates) ScoreFixed(label, obstacles, c);
     labels.push_back(std::move(label));

@@ -72,8 +72,7 @@ namespace {
 
 // The tick from the point towards its label (upwards when the label was moved up), the two
 // texts moved by the label's corrections, and the dot.
-void DrawDateMark(const ChartSettings& settings, int k, const char* dayText, int dayTextShift,
-                  int month) {
+void DrawDateMark(const ChartSettings& settings, int k) {
   const int x = currentPoint.x;
   const int y = currentPoint.y;
   const int dx = settings.corrections.x[k];
@@ -81,13 +80,13 @@ void DrawDateMark(const ChartSettings& settings, int k, const char* dayText, int
   SetColor(settings.marginColour);
   SetLineStyle(SolidLn, 0, NormWidth);
   const int s = dy < 0 ? -1 : 1;
-  Line(x, y + 4 * s, x, y);
+  Line(x, y + kMarkTickLength * s, x, y);
   SetColor(settings.marginColour);
-  SetTextStyle(SmallFont, HorizDir, 4);
+  SetTextStyle(SmallFont, HorizDir, kMarkTextSize);
   char t[2 + 21];
-  IntegerText(month, 2, t);
-  OutTextXY(x + dx - dayTextShift, y + dy + 4, dayText);
-  OutTextXY(x + dx, y + dy + 4, t);
+  IntegerText(MarkMonthText(k), 2, t);
+  OutTextXY(x + dx - MarkDayTextShift(k), y + dy + kMarkTextDrop, MarkDayText(k));
+  OutTextXY(x + dx, y + dy + kMarkTextDrop, t);
   SetColor(settings.planetColour);
   PutPixel(x, y, settings.planetColour);
 }
@@ -100,16 +99,13 @@ struct TrackPass {
 void DrawTrackPoint(const TrackDate& date, void* context) {
   const ChartSettings& settings = *static_cast<TrackPass*>(context)->settings;
   ProjectTrackPoint(settings, date.day);
-  // "1." stands five pixels further left before a two-digit month.
   if (date.monthMark) {
-    for (int k = date.firstMark; k <= date.month; ++k) {
-      DrawDateMark(settings, k, "1.", 4 + (k <= 9 ? 0 : 5), k);
-    }
+    for (int k = date.firstMark; k <= date.month; ++k) DrawDateMark(settings, k);
   } else {
     PutPixel(currentPoint.x, currentPoint.y, settings.planetColour);
   }
   // The year-end mark gets a second dot on the same pixel.
-  if (date.yearEnd) DrawDateMark(settings, 13, "31.", 14, MarkMonthText(13));
+  if (date.yearEnd) DrawDateMark(settings, 13);
 }
 
 }  // namespace

@@ -40,6 +40,18 @@ int WalkTrackDates(int year, double step, TrackDateVisitor visit, void* context)
 // The text after a mark's day text: k for the mark of month k, 12 for the year-end mark (13).
 inline int MarkMonthText(int k) { return k == 13 ? 12 : k; }
 
+// Where the parts of date mark k stand from its point (x, y), moved by its corrections (dx, dy):
+// the month number (MarkMonthText in 2 characters) with its corner at (x + dx, y + dy +
+// kMarkTextDrop), the day text MarkDayText MarkDayTextShift pixels left of it, both at text
+// size kMarkTextSize; the tick kMarkTickLength pixels long in the point's column, downwards from
+// the point unless dy < 0.
+constexpr int kMarkTextDrop = 4;
+constexpr int kMarkTickLength = 4;
+constexpr int kMarkTextSize = 4;
+inline const char* MarkDayText(int k) { return k == 13 ? "31." : "1."; }
+// "1." stands five pixels further left before a two-digit month.
+inline int MarkDayTextShift(int k) { return k == 13 ? 14 : (k <= 9 ? 4 : 9); }
+
 // True for a year of the Gregorian calendar with a 29 February (2000 yes, 1900 no).
 bool IsLeapYear(int year);
 

@@ -2,25 +2,34 @@
 
 #include "display/console.h"
 #include "display/console_ready.h"
-#include "display/window.h"
 
 namespace traseu {
 
-WaitEnd WaitForEnter(const char* where) {
+WaitEnd WaitForEnter(const char* where, const WaitHandler* handler) {
   if (!WindowOpen()) {
     DropLine(where);
     return WaitEnd::ConsoleLine;
   }
   PresentCanvas();
+  // Inputs taken since the chart was last drawn that ask for it to be drawn again.
+  bool stale = false;
+  auto redrawn = [&] {
+    if (stale) handler->redraw(handler->context);
+    stale = false;
+  };
   for (;;) {
-    switch (PollWindow()) {
-      case WindowEvent::Enter:
+    for (WindowInput input = PollWindow(); input.event != WindowEvent::None; input = PollWindow()) {
+      if (input.event == WindowEvent::Enter) {
+        redrawn();
         return WaitEnd::WindowEnter;
-      case WindowEvent::Closed:
+      }
+      if (input.event == WindowEvent::Closed) {
+        redrawn();
         return WaitEnd::WindowClosed;
-      case WindowEvent::None:
-        break;
+      }
+      if (handler != nullptr && handler->take(input, handler->context)) stale = true;
     }
+    redrawn();
     if (ConsoleInputReady(kWaitSlice)) {
       DropLine(where);
       return WaitEnd::ConsoleLine;

@@ -14,10 +14,7 @@ namespace traseu {
 
 GraphicsState graphicsState;
 
-void InitGraph(int& driver, int& mode, const char* path) {
-  (void)driver;
-  (void)path;
-  mode = 0;
+void RestartGraph() {
   const std::size_t size =
       static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height);
   if (canvas.pixels.size() != size) ResizeCanvas(canvas.width, canvas.height);
@@ -27,6 +24,13 @@ void InitGraph(int& driver, int& mode, const char* path) {
   ClearRecord();
   graphicsState = GraphicsState{};
   graphicsState.open = true;
+}
+
+void InitGraph(int& driver, int& mode, const char* path) {
+  (void)driver;
+  (void)path;
+  mode = 0;
+  RestartGraph();
   OpenWindow();
 }
 

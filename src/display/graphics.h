@@ -17,6 +17,11 @@ enum { NormWidth = 1, SolidFill = 1, SmallFont = 2, HorizDir = 0 };
 // canvas is drawn off-screen all the same.
 void InitGraph(int& driver, int& mode, const char* path);
 
+// Starts the graphics screen afresh as InitGraph does (the canvas black, the record empty, every
+// setting as InitGraph leaves it) while it stays open: the window stays as it is and shows the
+// canvas again at the next PresentCanvas. For a chart drawn again in the same window.
+void RestartGraph();
+
 // Ends the graphics screen and closes its window (the canvas keeps its pixels for export).
 void CloseGraph();
 

@@ -50,6 +50,7 @@ int LargestScale(int width, int height, int areaWidth, int areaHeight) {
 bool OpenWindow() {
   CloseWindow();
   chartWindow.presents = 0;
+  chartWindow.held = false;
   if (!chartWindow.wanted || !DisplayAvailable()) return false;
   // SDL is loaded only now, with the window module; without it the chart is drawn off-screen.
   const char* why = nullptr;
@@ -86,7 +87,7 @@ void CloseWindow() {
 bool WindowOpen() { return chartWindow.window != nullptr; }
 
 void PresentCanvas() {
-  if (chartWindow.window == nullptr) return;
+  if (chartWindow.window == nullptr || chartWindow.held) return;
   chartWindow.lastPresent = chartWindow.backend->ticks();
   chartWindow.operationsSinceCheck = 0;
   ++chartWindow.presents;
@@ -96,27 +97,36 @@ void PresentCanvas() {
                                canvas.height, chartWindow.scale, rgb);
 }
 
+void HoldWindow(bool held) { chartWindow.held = held; }
+
 void PresentWhenDue() {
   chartWindow.operationsSinceCheck = 0;
   if (chartWindow.backend->ticks() - chartWindow.lastPresent >= kPresentInterval) PresentCanvas();
 }
 
-WindowEvent PollWindow() {
-  if (chartWindow.window == nullptr) return WindowEvent::None;
+WindowInput PollWindow() {
+  // The wait's event for each of the module's codes; None for those it does not see.
+  constexpr WindowEvent kEvents[] = {
+      WindowEvent::None,     WindowEvent::Enter,  WindowEvent::Closed, WindowEvent::None,
+      WindowEvent::None,     WindowEvent::Escape, WindowEvent::Tab,    WindowEvent::Left,
+      WindowEvent::Right,    WindowEvent::Up,     WindowEvent::Down,   WindowEvent::ButtonDown,
+      WindowEvent::ButtonUp, WindowEvent::Motion,
+  };
+  WindowInput input;
+  if (chartWindow.window == nullptr) return input;
   for (;;) {
-    switch (chartWindow.backend->pollEvent(chartWindow.window)) {
-      case kNoMoreEvents:
-        return WindowEvent::None;
-      case kWindowClosed:
-        return WindowEvent::Closed;
-      case kEnterKey:
-        return WindowEvent::Enter;
-      case kWindowExposed:
-        PresentCanvas();
-        break;
-      default:  // other keys do nothing
-        break;
-    }
+    WindowBackendInput got{0, 0, false, false};
+    const int code = chartWindow.backend->pollEvent(chartWindow.window, &got);
+    if (code == kNoMoreEvents) return input;
+    if (code == kWindowExposed) PresentCanvas();
+    if (code < 0 || code >= static_cast<int>(sizeof kEvents / sizeof kEvents[0])) continue;
+    if (kEvents[code] == WindowEvent::None) continue;  // other keys and buttons do nothing
+    input.event = kEvents[code];
+    input.x = got.x;
+    input.y = got.y;
+    input.shift = got.shift;
+    input.held = got.held;
+    return input;
   }
 }
 

@@ -19,6 +19,7 @@ struct ChartWindow {
   std::uint64_t lastPresent = 0;      // the module's ticks (milliseconds) of the last update
   unsigned operationsSinceCheck = 0;  // drawing operations since the clock was last read
   unsigned presents = 0;              // updates of the window since it opened
+  bool held = false;                  // HoldWindow: the window keeps its picture
 };
 
 // The one program-wide window.
@@ -57,8 +58,12 @@ void CloseWindow();
 bool WindowOpen();
 
 // Copies the canvas into the window now, each pixel a scale by scale block in the screen
-// palette, and lets the desktop's events in. Does nothing without a window.
+// palette, and lets the desktop's events in. Does nothing without a window, or while it is held.
 void PresentCanvas();
+
+// While held, the window keeps the picture it shows and drawing does not update it: a chart
+// drawn again is seen only whole, at the PresentCanvas after the hold. Harmless without a window.
+void HoldWindow(bool held);
 
 // The window's part of every drawing operation: once in kOperationsPerClockCheck calls it reads
 // the clock, and updates the window when kPresentInterval has passed since the last update, so a
@@ -70,12 +75,34 @@ inline void WindowTick() {
     PresentWhenDue();
 }
 
-// What the window asks for: nothing, the end of the wait by an Enter key (the main one or the
-// keypad's), or the end of the wait by closing the window.
-enum class WindowEvent { None, Enter, Closed };
+// What the window reports to the wait after a chart: nothing (no more pending events), the end
+// of the wait by an Enter key (the main one or the keypad's) or by closing the window, a key
+// the wait may use (Esc, Tab, the arrows), or the left mouse button and the pointer.
+enum class WindowEvent {
+  None,
+  Enter,
+  Closed,
+  Escape,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  ButtonDown,
+  ButtonUp,
+  Motion,
+};
 
-// Takes the window's pending events until one ends the wait, and gives it; None when none of
-// the pending ones does (other keys do nothing; an uncovered window is shown again).
-WindowEvent PollWindow();
+struct WindowInput {
+  WindowEvent event = WindowEvent::None;
+  int x = 0;  // ButtonDown, ButtonUp, Motion: the pointer in window pixels (scale per canvas
+  int y = 0;  // pixel); outside the window, even negative, while the button is held
+  bool shift = false;  // keys: a Shift key was down
+  bool held = false;   // Motion: the left button is down
+};
+
+// Takes the window's pending events until one of those above comes, and gives it; None when no
+// pending one is (other keys and buttons do nothing; an uncovered window is shown again).
+WindowInput PollWindow();
 
 }  // namespace traseu

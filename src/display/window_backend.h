@@ -8,7 +8,7 @@ namespace traseu {
 // The window module's entry points (libtraseu_window.so, SDL2): everything of the window that
 // calls SDL. The core (window.cpp) decides when a window is wanted, its scale and its title;
 // the module only does what SDL does.
-constexpr int kWindowBackendVersion = 1;
+constexpr int kWindowBackendVersion = 2;
 
 // What PollEvent found.
 enum WindowBackendEvent : int {
@@ -17,6 +17,25 @@ enum WindowBackendEvent : int {
   kWindowClosed = 2,
   kWindowExposed = 3,  // uncovered or resized: the canvas is to be shown again
   kOtherEvent = 4,
+  kEscapeKey = 5,
+  kTabKey = 6,
+  kLeftKey = 7,  // the arrow keys, the main ones or the keypad's
+  kRightKey = 8,
+  kUpKey = 9,
+  kDownKey = 10,
+  kButtonDown = 11,     // the left mouse button pressed at (x, y)
+  kButtonUp = 12,       // and released
+  kPointerMotion = 13,  // the pointer moved to (x, y), held tells whether the left button is down
+};
+
+// What comes with an event: the pointer's place in window pixels (button and motion events;
+// outside the window, even negative, while the button is held), whether a Shift key was down
+// (keys), whether the left button is held (motion).
+struct WindowBackendInput {
+  int x;
+  int y;
+  bool shift;
+  bool held;
 };
 
 extern "C" {
@@ -38,8 +57,8 @@ struct WindowBackend {
                   const std::uint32_t* rgb);
   // Milliseconds since the video started.
   std::uint64_t (*ticks)();
-  // Takes the next pending event of the window.
-  int (*pollEvent)(SDL_Window* window);
+  // Takes the next pending event of the window, filling input for the events that carry it.
+  int (*pollEvent)(SDL_Window* window, WindowBackendInput* input);
 };
 }
 

@@ -114,9 +114,37 @@ void Present(SDL_Window* window, const std::uint8_t* pixels, int width, int heig
 
 std::uint64_t Ticks() { return SDL_GetTicks64(); }
 
-int PollEvent(SDL_Window*) {
+// The event code of a key, kOtherEvent for keys the window does not use.
+int KeyEvent(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return kEnterKey;
+    case SDLK_ESCAPE:
+      return kEscapeKey;
+    case SDLK_TAB:
+      return kTabKey;
+    case SDLK_LEFT:
+    case SDLK_KP_4:
+      return kLeftKey;
+    case SDLK_RIGHT:
+    case SDLK_KP_6:
+      return kRightKey;
+    case SDLK_UP:
+    case SDLK_KP_8:
+      return kUpKey;
+    case SDLK_DOWN:
+    case SDLK_KP_2:
+      return kDownKey;
+    default:
+      return kOtherEvent;
+  }
+}
+
+int PollEvent(SDL_Window*, WindowBackendInput* input) {
   SDL_Event event;
   if (SDL_PollEvent(&event) == 0) return kNoMoreEvents;
+  *input = WindowBackendInput{0, 0, false, false};
   switch (event.type) {
     case SDL_QUIT:
       return kWindowClosed;
@@ -127,9 +155,19 @@ int PollEvent(SDL_Window*) {
         return kWindowExposed;
       return kOtherEvent;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
-        return kEnterKey;
-      return kOtherEvent;
+      input->shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+      return KeyEvent(event.key.keysym.sym);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return kOtherEvent;
+      input->x = event.button.x;
+      input->y = event.button.y;
+      return event.type == SDL_MOUSEBUTTONDOWN ? kButtonDown : kButtonUp;
+    case SDL_MOUSEMOTION:
+      input->x = event.motion.x;
+      input->y = event.motion.y;
+      input->held = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+      return kPointerMotion;
     default:
       return kOtherEvent;
   }

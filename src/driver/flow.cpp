@@ -8,7 +8,6 @@
 #include "chart/track.h"
 #include "display/canvas.h"
 #include "display/console.h"
-#include "display/enter_wait.h"
 #include "display/graphics.h"
 #include "display/record.h"
 #include "display/window.h"
@@ -17,6 +16,7 @@
 #include "driver/corrections.h"
 #include "driver/dialog.h"
 #include "driver/label_options.h"
+#include "driver/label_window.h"
 #include "driver/program_settings.h"
 #include "driver/settings_check.h"
 #include "geometry/current_point.h"
@@ -94,7 +94,12 @@ void WaitAfterPass(const Options& options) {
   // The window is complete before the files are written, so what it shows is what they hold.
   PresentCanvas();
   WriteExports(options);
-  WaitForEnter("asteptarea tastei <Enter> dupa desen");
+  NoteWaitHint(WindowOpen(), stderr);
+  // Labels moved in the window are kept: saved at once, and the files show them.
+  if (WaitMovingLabels(chartSettings, dataFiles, "asteptarea tastei <Enter> dupa desen")) {
+    SaveLabels(options, chartSettings.corrections);
+    WriteExports(options);
+  }
 }
 
 int RunProgram(const Options& options) {

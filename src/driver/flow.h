@@ -32,8 +32,10 @@ void DrawPass(const ChartSettings& settings, const DataFiles& files);
 void WriteExports(const Options& options);
 
 // The end of a pass: shows the finished chart in the window, writes the exports
-// (WriteExports), then waits for Enter: a line on the console, or Enter or closing in the
-// window (WaitForEnter); the end of input there throws Failure.
+// (WriteExports), writes the hint on stderr (NoteWaitHint), then waits for Enter: a line on the
+// console, or Enter or closing in the window, while the labels can be moved in the window
+// (WaitMovingLabels); the end of input there throws Failure. When labels were moved, their
+// offsets are saved for --save-labels and the exports written again.
 void WaitAfterPass(const Options& options);
 
 // The whole run after the options: title, dialog, refused values, then passes and correction

@@ -11,9 +11,6 @@
 
 namespace traseu {
 
-namespace {
-
-// "eticheta 5 (1. 5)" or "eticheta 13 (31.12)": the label as the chart writes it.
 std::string LabelName(int k) {
   char text[40];
   if (k == 13) {
@@ -23,6 +20,8 @@ std::string LabelName(int k) {
   }
   return text;
 }
+
+namespace {
 
 // Why label k has no free place: what its chosen place still covers.
 std::string NoPlaceReport(const LabelPlacement& placement, int k) {

@@ -1,8 +1,13 @@
 #pragma once
+#include <string>
+
 #include "chart/chart_settings.h"
 #include "driver/options.h"
 
 namespace traseu {
+
+// Label k as the chart writes it, for reports: "eticheta 5 (1. 5)", "eticheta 13 (31.)".
+std::string LabelName(int k);
 
 // --labels FILE: reads the 26 corrections from the file into corrections, replacing the zeros
 // of the start; nothing without the option. A malformed file throws Failure (ReadLabelsFile).

@@ -44,7 +44,10 @@ class ExportRun : public testing::Test {
     all.insert(all.end(), args.begin(), args.end());
     const test::RunResult run = test::RunTraseu(all, answers, dir_);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    // One chart, so one hint.
+    int hints = 0;
+    EXPECT_EQ(test::WithoutWaitHints(run.err, &hints), "");
+    EXPECT_EQ(hints, 1);
   }
 
   std::string dir_;

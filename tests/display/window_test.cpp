@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/failure.h"
 #include "display/canvas.h"
@@ -20,6 +22,7 @@
 #include "display/graphics.h"
 #include "display_fixture.h"
 #include "driver/flow.h"
+#include "driver/label_window.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -55,6 +58,7 @@ class DummyWindow : public testing::Test {
     SetWindowTitle("traseu - MARTE 2027");
   }
   void TearDown() override {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
     CloseGraph();
     SetWindowWanted(false);
     unsetenv("SDL_VIDEODRIVER");
@@ -87,6 +91,32 @@ class DummyWindow : public testing::Test {
     event.key.keysym.sym = key;
     ASSERT_EQ(SDL_PushEvent(&event), 1);
   }
+  static void PushKey(SDL_Keycode key, bool shift) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(chartWindow.window);
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  static void PushButton(bool down, Uint8 button, int x, int y) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(chartWindow.window);
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  static void PushMotion(int x, int y, bool held) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(chartWindow.window);
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = held ? SDL_BUTTON_LMASK : 0;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
   static void PushClose() {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -94,8 +124,30 @@ class DummyWindow : public testing::Test {
     event.window.event = SDL_WINDOWEVENT_CLOSE;
     ASSERT_EQ(SDL_PushEvent(&event), 1);
   }
+  // A Mars chart of 2027 on two stars and one figure, its data in dir_.
+  ChartSettings SmallChart() {
+    dir_ = test::MakeTempDir();
+    test::WriteDataDir(dir_, test::CatalogueBytes({{5.9, 7.4, 0.5}, {22.5, 5.0, 1.5}}),
+                       test::FigureHeaderLine("Pegasus", 2) + test::FigurePointLine(22.5, 5.0) +
+                           test::FigurePointLine(23.0, -2.0) + test::FigureHeaderLine("gata!", 0));
+    ChartSettings settings;
+    settings.year = 2027;
+    settings.planet = 3;
+    settings.margin = 17;
+    settings.planetColour = 14;
+    settings.starColour = 15;
+    settings.marginColour = 11;
+    settings.constellationColour = 9;
+    settings.step = 1;
+    settings.limitingMagnitude = 6;
+    settings.deltamax = 30;
+    std::strcpy(settings.figuresAnswer, "d");
+    return settings;
+  }
+  DataFiles SmallFiles() const { return DataFiles{dir_ + "/saostele.dat", dir_ + "/constm.dat"}; }
   std::string contents_;
   FILE* input_ = nullptr;
+  std::string dir_;
 };
 
 TEST_F(DummyWindow, InitGraphOpensItScaledToTheDesktopAndCloseGraphClosesIt) {
@@ -147,30 +199,160 @@ TEST_F(DummyWindow, ALongPassIsShownWhileItDraws) {
 TEST_F(DummyWindow, TheDrawPassShowsEachOfItsSteps) {
   // A pass on small data takes milliseconds, far below the update interval: only the updates
   // after each step show it progressing.
-  const std::string dir = test::MakeTempDir();
-  test::WriteDataDir(dir, test::CatalogueBytes({{5.9, 7.4, 0.5}, {22.5, 5.0, 1.5}}),
-                     test::FigureHeaderLine("Pegasus", 2) + test::FigurePointLine(22.5, 5.0) +
-                         test::FigurePointLine(23.0, -2.0) + test::FigureHeaderLine("gata!", 0));
-  ChartSettings settings;
-  settings.year = 2027;
-  settings.planet = 3;
-  settings.margin = 17;
-  settings.planetColour = 14;
-  settings.starColour = 15;
-  settings.marginColour = 11;
-  settings.constellationColour = 9;
-  settings.step = 1;
-  settings.limitingMagnitude = 6;
-  settings.deltamax = 30;
-  std::strcpy(settings.figuresAnswer, "d");
+  const ChartSettings settings = SmallChart();
   ResizeCanvas(640, 480);
   OpenGraphics();
   ASSERT_TRUE(WindowOpen());
   const unsigned before = chartWindow.presents;
-  DrawPass(settings, DataFiles{dir + "/saostele.dat", dir + "/constm.dat"});
+  DrawPass(settings, SmallFiles());
   // Frame, stars, figures, the margin, the scale: the track follows and the wait shows it.
   EXPECT_GE(chartWindow.presents - before, 5u);
-  std::filesystem::remove_all(dir);
+}
+
+// What a wait's handler was given.
+struct Taken {
+  std::vector<WindowInput> inputs;
+  int redraws = 0;
+  std::size_t takenAtRedraw = 0;  // inputs taken before the last redraw
+};
+
+bool TakeAll(const WindowInput& input, void* context) {
+  auto& taken = *static_cast<Taken*>(context);
+  taken.inputs.push_back(input);
+  return input.event != WindowEvent::Tab;  // everything but Tab asks for a redraw
+}
+
+void CountRedraw(void* context) {
+  auto& taken = *static_cast<Taken*>(context);
+  ++taken.redraws;
+  taken.takenAtRedraw = taken.inputs.size();
+}
+
+TEST_F(DummyWindow, TheWaitHandsTheOtherInputsOnAndRedrawsOnceForAllThatArePending) {
+  for (const bool byConsole : {false, true}) {
+    SCOPED_TRACE(byConsole ? "ended by a console line" : "ended by Enter");
+    Console(byConsole ? "\n" : "line typed later\n");
+    OpenCanvas(64, 48);
+    ASSERT_TRUE(WindowOpen());
+    PushKey(SDLK_TAB, true);
+    PushButton(true, SDL_BUTTON_LEFT, 30, 41);
+    PushMotion(-5, 77, true);
+    PushButton(true, SDL_BUTTON_RIGHT, 1, 1);  // not the left button: nothing
+    PushKey(SDLK_a, false);                    // nor another key
+    PushButton(false, SDL_BUTTON_LEFT, -5, 77);
+    PushKey(SDLK_ESCAPE, false);
+    PushKey(SDLK_LEFT, false);
+    PushKey(SDLK_RIGHT, true);
+    PushKey(SDLK_UP, false);
+    PushKey(SDLK_DOWN, false);
+    PushMotion(9, 8, false);
+    if (!byConsole) Push(SDLK_RETURN);
+    Taken taken;
+    WaitHandler handler;
+    handler.take = TakeAll;
+    handler.redraw = CountRedraw;
+    handler.context = &taken;
+    EXPECT_EQ(WaitForEnter("asteptare", &handler),
+              byConsole ? WaitEnd::ConsoleLine : WaitEnd::WindowEnter);
+    struct Want {
+      WindowEvent event;
+      int x, y;
+      bool shift, held;
+    };
+    const Want want[] = {
+        {WindowEvent::Tab, 0, 0, true, false},      {WindowEvent::ButtonDown, 30, 41, false, false},
+        {WindowEvent::Motion, -5, 77, false, true}, {WindowEvent::ButtonUp, -5, 77, false, false},
+        {WindowEvent::Escape, 0, 0, false, false},  {WindowEvent::Left, 0, 0, false, false},
+        {WindowEvent::Right, 0, 0, true, false},    {WindowEvent::Up, 0, 0, false, false},
+        {WindowEvent::Down, 0, 0, false, false},    {WindowEvent::Motion, 9, 8, false, false},
+    };
+    ASSERT_EQ(taken.inputs.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(taken.inputs[i].event, want[i].event);
+      EXPECT_EQ(taken.inputs[i].x, want[i].x);
+      EXPECT_EQ(taken.inputs[i].y, want[i].y);
+      EXPECT_EQ(taken.inputs[i].shift, want[i].shift);
+      EXPECT_EQ(taken.inputs[i].held, want[i].held);
+    }
+    // One drawing for all the pending inputs, after the last of them, before the wait ends.
+    EXPECT_EQ(taken.redraws, 1);
+    EXPECT_EQ(taken.takenAtRedraw, std::size(want));
+    if (!byConsole) {
+      EXPECT_EQ(ReadKey("dupa asteptare"), 'l');
+    }
+    CloseGraph();
+    std::fclose(input_);
+    input_ = nullptr;
+  }
+}
+
+TEST_F(DummyWindow, LabelsMovedInTheWindowAreDrawnAgainWholeAndKeptAtTheEnd) {
+  struct Case {
+    const char* what;
+    bool esc;    // Esc after the moves
+    bool close;  // the window closed instead of Enter
+  };
+  const Case cases[] = {
+      {"Enter", false, false}, {"closed", false, true}, {"Esc, then Enter", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChartSettings settings = SmallChart();
+    settings.corrections.x[2] = -3;
+    ResizeCanvas(640, 480);
+    // The pass as the chart opened, and as it is with label 1 moved by Shift+Right and Down,
+    // each drawn without a window.
+    SetWindowWanted(false);
+    ChartSettings moved = settings;
+    moved.corrections.x[1] = 10;
+    moved.corrections.y[1] = 1;
+    std::vector<std::uint8_t> opened, wanted;
+    for (const ChartSettings* s : {&settings, &moved}) {
+      OpenGraphics();
+      DrawPass(*s, SmallFiles());
+      (s == &settings ? opened : wanted) = canvas.pixels;
+      CloseGraph();
+    }
+    ASSERT_FALSE(opened == wanted);  // label 1 is on the chart
+    SetWindowWanted(true);
+    Console("line typed later\n");
+    OpenGraphics();
+    ASSERT_TRUE(WindowOpen());
+    DrawPass(settings, SmallFiles());
+    const unsigned before = chartWindow.presents;
+    PushKey(SDLK_TAB, false);
+    PushKey(SDLK_RIGHT, true);
+    PushKey(SDLK_DOWN, false);
+    if (c.esc) PushKey(SDLK_ESCAPE, false);
+    if (c.close) {
+      PushClose();
+    } else {
+      Push(SDLK_RETURN);
+    }
+    EXPECT_EQ(WaitMovingLabels(settings, SmallFiles(), "asteptare"), !c.esc);
+    EXPECT_EQ(settings.corrections.x[1], c.esc ? 0 : 10);
+    EXPECT_EQ(settings.corrections.y[1], c.esc ? 0 : 1);
+    EXPECT_EQ(settings.corrections.x[2], -3);
+    // The canvas holds the whole pass with the offsets kept, and the window showed it only
+    // whole: once at the start of the wait, once after the moves.
+    EXPECT_TRUE(canvas.pixels == (c.esc ? opened : wanted));
+    EXPECT_EQ(chartWindow.presents - before, 2u);
+    const int s = chartWindow.scale;
+    int wrong = 0;
+    for (int y = 0; y < 480; y += 3) {
+      for (int x = 0; x < 640; x += 3)
+        wrong += Shown(x * s, y * s) != PaletteRgb(CanvasPixel(x, y));
+    }
+    EXPECT_EQ(wrong, 0);
+    // The title is the chart's again.
+    EXPECT_STREQ(SDL_GetWindowTitle(chartWindow.window), "traseu - MARTE 2027");
+    EXPECT_EQ(ReadKey("dupa asteptare"), 'l');
+    CloseGraph();
+    std::fclose(input_);
+    input_ = nullptr;
+    std::filesystem::remove_all(dir_);
+    dir_.clear();
+  }
 }
 
 TEST_F(DummyWindow, TheWaitEndsOnEitherEnterKeyOrClosingNotOnOtherKeys) {

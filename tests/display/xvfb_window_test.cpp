@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "display/canvas.h"
+#include "driver/label_window.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -296,8 +297,10 @@ TEST_F(XvfbWindow, ShowsThePngScaledUpAndWaitsForEnterInTheWindowOrALine) {
       WaitUntil([&] { return waitpid(program_, &status, WNOHANG) == program_; }, kPatience));
   program_ = -1;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  // The window was shown and a PNG asked for: nothing to tell on stderr.
-  EXPECT_EQ(test::ReadFile(dir_ + "/err"), "");
+  // The window was shown and a PNG asked for: nothing to tell on stderr but the hint after
+  // each of the three charts, the one of the window.
+  EXPECT_EQ(test::ReadFile(dir_ + "/err"),
+            std::string(kWindowWaitHint) + kWindowWaitHint + kWindowWaitHint);
 }
 
 }  // namespace

@@ -89,11 +89,13 @@ class BadInput : public testing::Test {
     return test::RunTraseu(args, input, dir_);
   }
 
-  // A failed run: the status, and the report as its first and only line.
+  // A failed run: the status, and the report as its only line besides the hints after the
+  // charts drawn before.
   static void ExpectReport(const RunResult& r, const std::string& report) {
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("traseu: " + report, 0), 0u) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    const std::string err = test::WithoutWaitHints(r.err);
+    EXPECT_EQ(err.rfind("traseu: " + report, 0), 0u) << r.err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << r.err;
   }
 
   // Replaces a data file by contents, or by a directory.
@@ -230,7 +232,9 @@ TEST_F(BadInput, HugeAndNanLikeCatalogueValuesAreTakenAsTheyAreAndDrawNothing) {
     Replace("saostele.dat", hostile + Catalogue() + hostile);
     const RunResult b = Run(c.answers + "\n\x1b", {"--png", withHostile});
     EXPECT_EQ(b.status, 0);
-    EXPECT_EQ(b.err, "");
+    int hints = 0;
+    EXPECT_EQ(test::WithoutWaitHints(b.err, &hints), "");
+    EXPECT_EQ(hints, 1);
     const Image before = ReadPng(plain);
     const Image after = ReadPng(withHostile);
     ASSERT_FALSE(before.index.empty());

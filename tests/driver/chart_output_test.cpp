@@ -153,7 +153,11 @@ TEST(ChartOutput, WithoutAUsableDisplayTheRunGoesOnAndSaysHowToKeepTheChart) {
     const test::RunResult run = test::RunTraseu(args, answers, dir, true);
     unsetenv("DISPLAY");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, c.notice ? std::string(kUnseenChartNotice) : std::string());
+    // Besides the hint after each of the two charts.
+    int hints = 0;
+    EXPECT_EQ(test::WithoutWaitHints(run.err, &hints),
+              c.notice ? std::string(kUnseenChartNotice) : std::string());
+    EXPECT_EQ(hints, 2);
     if (c.png) {
       EXPECT_EQ(test::ReadPng(png).width, 640);
     }

@@ -100,12 +100,7 @@ TEST_F(InstallTest, TheInstalledProgramFindsItsDataFromAnotherFolder) {
     const test::RunResult installed =
         RunInstalled({"--batch", "--png", "installed.png"}, answers, work);
     ASSERT_EQ(installed.status, 0) << installed.err;
-    const test::Image want = test::ReadPng(dir_ + "/built.png");
-    const test::Image got = test::ReadPng(work + "/installed.png");
-    ASSERT_FALSE(want.index.empty());
-    EXPECT_EQ(got.width, want.width);
-    EXPECT_EQ(got.height, want.height);
-    EXPECT_TRUE(got.index == want.index) << "the installed program drew another chart";
+    test::ExpectSamePicture(dir_ + "/built.png", work + "/installed.png");
   }
   // Nothing was written beside the data or into the folder it came from.
   EXPECT_EQ(FilesBelow(work), (std::set<std::string>{"installed.png"}));
@@ -214,10 +209,8 @@ TEST_F(InstallTest, AWorkingFolderWithACatalogueIsReadInsteadOfTheInstalledData)
   const test::RunResult installed =
       RunInstalled({"--batch", "--png", dir_ + "/installed.png"}, kMarsAnswers, own);
   ASSERT_EQ(installed.status, 0) << installed.err;
-  const test::Image want = test::ReadPng(dir_ + "/built.png");
-  ASSERT_FALSE(want.index.empty());
-  EXPECT_TRUE(test::ReadPng(dir_ + "/installed.png").index == want.index);
-  EXPECT_FALSE(test::ReadPng(dir_ + "/full.png").index == want.index);
+  test::ExpectSamePicture(dir_ + "/built.png", dir_ + "/installed.png");
+  EXPECT_FALSE(test::ReadPng(dir_ + "/full.png").index == test::ReadPng(dir_ + "/built.png").index);
 
   const std::string empty = dir_ + "/empty";
   const test::RunResult buildTree =

@@ -9,6 +9,7 @@
 
 #include "chart/figure_format.h"
 #include "chart/stars.h"
+#include "driver/label_window.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -152,7 +153,8 @@ TEST_F(RunTest, TranscriptsOfTheDialogByPlanet) {
     SCOPED_TRACE(c.name);
     // A pass, Enter, a key that only repeats the prompt, Esc.
     const RunResult r = Run(c.input + "\n" + "x" + "\x1b");
-    EXPECT_EQ(r.err, "");
+    // Only the hint after the chart, on stderr, outside the transcript.
+    EXPECT_EQ(r.err, kWaitHint);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Title() + c.prompts + CorrectionPrompt() + CorrectionPrompt());
   }
@@ -172,7 +174,7 @@ TEST_F(RunTest, PlanetNineIsAskedTheCommonQuestionsThenRefused) {
 TEST_F(RunTest, CorrectionEntriesAskTheThirteenPairsAndDrawAgain) {
   // "C" works like "c"; after the second pass the prompt comes again.
   const RunResult r = Run(kVenus + "\n" + "C" + Offsets() + "\n" + "\x1b");
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, std::string(kWaitHint) + kWaitHint);  // once after each chart
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, Title() + Prompts(1, 3) + Prompts(5, 13) + CorrectionPrompt() + OffsetPrompts() +
                        CorrectionPrompt());
@@ -302,11 +304,12 @@ TEST_F(RunTest, FailuresEndWithTheirReportAndStatus) {
       r = RunTraseu(c.args, c.input, dir_);
     }
     EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.err.rfind(c.report, 0), 0u) << r.err;
+    // The hints after the charts drawn before the failure aside.
+    const std::string err = test::WithoutWaitHints(r.err);
+    EXPECT_EQ(err.rfind(c.report, 0), 0u) << r.err;
     // A failure is one line; a usage error adds the usage line.
     const std::size_t lines = c.status == 2 ? 2 : 1;
-    EXPECT_EQ(static_cast<std::size_t>(std::count(r.err.begin(), r.err.end(), '\n')), lines)
-        << r.err;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(err.begin(), err.end(), '\n')), lines) << r.err;
   }
 }
 

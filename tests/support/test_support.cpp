@@ -25,6 +25,7 @@
 #include "chart/stars.h"
 #include "display/console.h"
 #include "driver/dialog.h"
+#include "driver/label_window.h"
 
 namespace traseu::test {
 
@@ -139,6 +140,19 @@ RunResult RunTraseu(const std::vector<std::string>& args, const std::string& inp
   if (!withWindow) argv.push_back("--no-window");
   argv.insert(argv.end(), args.begin(), args.end());
   return RunCommand(argv, input, workDir);
+}
+
+std::string WithoutWaitHints(const std::string& err, int* hints) {
+  std::string rest = err;
+  int n = 0;
+  for (const std::string hint : {kWindowWaitHint, kWaitHint}) {
+    for (std::size_t at = rest.find(hint); at != std::string::npos; at = rest.find(hint, at)) {
+      rest.erase(at, hint.size());
+      ++n;
+    }
+  }
+  if (hints != nullptr) *hints = n;
+  return rest;
 }
 
 std::string MakeTempDir() {

@@ -23,6 +23,10 @@ RunResult RunTraseu(const std::vector<std::string>& args, const std::string& inp
 RunResult RunCommand(const std::vector<std::string>& argv, const std::string& input,
                      const std::string& workDir = "");
 
+// err without the hints an interactive run writes after each chart (kWaitHint, kWindowWaitHint);
+// their number in hints when it is not null.
+std::string WithoutWaitHints(const std::string& err, int* hints = nullptr);
+
 // A fresh empty directory under the system's temporary directory.
 std::string MakeTempDir();
 
