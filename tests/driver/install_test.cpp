@@ -67,6 +67,7 @@ std::set<std::string> FilesBelow(const std::string& root) {
 TEST_F(InstallTest, PutsTheProgramItsModulesAndItsDataUnderThePrefixAndNothingElse) {
   const std::set<std::string> want = {
       "bin/traseu",
+      "bin/traseu-almanac",
       "lib/traseu/libtraseu_window.so",
       "lib/traseu/libtraseu_vector.so",
       "lib/traseu/libtraseu_almanac.so",
@@ -143,6 +144,32 @@ TEST_F(InstallTest, TheInstalledProgramLoadsItsOwnModules) {
         << "a module of the build was loaded";
     EXPECT_EQ(test::ReadFile(work + "/" + c.file).rfind(c.start, 0), 0U);
   }
+}
+
+// The installed almanac script runs the installed program beside it, on the installed data,
+// from a folder without data and with nothing of the build on PATH.
+TEST_F(InstallTest, TheInstalledAlmanacScriptMakesTheChartsWithTheInstalledProgram) {
+  const std::string work = dir_ + "/elsewhere";
+  fs::create_directories(work);
+  const test::RunResult run =
+      test::RunCommand({"env", "PATH=/usr/bin:/bin", prefix_ + "/bin/traseu-almanac", "--dpi", "12",
+                        "--planet", "3", "2027", "charts"},
+                       "", work);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadFile(work + "/charts/marte-2027.txt"),
+            "2027\n3\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n");
+  const test::RunResult built =
+      test::RunTraseu({"--batch", "--data", test::DataDir(), "--style", "almanac", "--print",
+                       "--ephemeris", "precise", "--dpi", "12", "--labels",
+                       work + "/charts/marte-2027.lab", "--png", dir_ + "/built.png"},
+                      test::ReadFile(work + "/charts/marte-2027.txt"), dir_);
+  ASSERT_EQ(built.status, 0) << built.err;
+  const test::Image want = test::ReadPng(dir_ + "/built.png");
+  ASSERT_FALSE(want.rgbPixels.empty());
+  EXPECT_TRUE(test::ReadPng(work + "/charts/marte-2027.png").rgbPixels == want.rgbPixels);
+  EXPECT_EQ(FilesBelow(work),
+            (std::set<std::string>{"charts/marte-2027.txt", "charts/marte-2027.lab",
+                                   "charts/marte-2027.pdf", "charts/marte-2027.png"}));
 }
 
 // The installed data is the run's input from the start: an output named after one of its files
