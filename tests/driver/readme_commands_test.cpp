@@ -47,7 +47,7 @@ bool SetsUpTheMachine(const std::string& command) {
 
 // Commands the test runs: charts, and the shell's own work on their files.
 bool IsRun(const std::string& command) {
-  for (const char* start : {"traseu ", "scripts/almanac ", "cat ", "diff "}) {
+  for (const char* start : {"traseu ", "traseu-almanac ", "cat ", "diff "}) {
     if (command.rfind(start, 0) == 0) return true;
   }
   return false;
@@ -173,7 +173,7 @@ TEST_F(ReadmeCommands, ShowTheWorkedChartsAndNothingThatIsNotRun) {
     return false;
   };
   for (const char* part : {"--batch --png", "--auto-field", "--save-labels", "--labels ",
-                           "--style almanac", "scripts/almanac "}) {
+                           "--style almanac", "traseu-almanac "}) {
     EXPECT_TRUE(shows(part)) << part;
   }
   bool interactive = false;
@@ -197,9 +197,7 @@ TEST_F(ReadmeCommands, RunAsWrittenWithTheInstalledCommand) {
   const std::string searchPath = prefix + "/bin:" + (path != nullptr ? path : "/usr/bin:/bin");
   for (const ReadmeCommand& c : examples_.commands) {
     SCOPED_TRACE("README line " + std::to_string(c.line) + ": " + c.command);
-    std::string command = c.command;
-    // The project's scripts are run from the project's folder, with the installed program.
-    if (command.rfind("scripts/", 0) == 0) command = std::string(TRASEU_SOURCE_DIR) + "/" + command;
+    const std::string& command = c.command;
     std::string typed;
     if (!c.typesFile.empty()) {
       const std::string answers = work + "/" + c.typesFile;
@@ -207,17 +205,16 @@ TEST_F(ReadmeCommands, RunAsWrittenWithTheInstalledCommand) {
       typed.append("\n").append(test::ReadFile(answers)).append("\n\x1b");
     }
     // No window: the test's runs draw off-screen, as on a machine without a display.
-    const test::RunResult run =
-        test::RunCommand({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "PATH=" + searchPath,
-                          "TRASEU=" + prefix + "/bin/traseu", "sh", "-c", command},
-                         typed, work);
+    const test::RunResult run = test::RunCommand({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                                                  "PATH=" + searchPath, "sh", "-c", command},
+                                                 typed, work);
     EXPECT_EQ(run.status, 0) << run.err;
     // No report: nothing on stderr but the hint after an interactive chart.
     EXPECT_EQ(test::WithoutWaitHints(run.err).find("traseu: "), std::string::npos) << run.err;
     for (const std::string& output : OutputsOf(command)) {
       EXPECT_TRUE(Whole(work + "/" + output)) << output;
     }
-    if (c.command.rfind("scripts/almanac ", 0) == 0) {
+    if (c.command.rfind("traseu-almanac ", 0) == 0) {
       // The year's seven charts, each as a PDF and a PNG.
       const std::string folder = work + "/" + c.command.substr(c.command.rfind(' ') + 1);
       int pdfs = 0, pngs = 0;
