@@ -281,6 +281,18 @@ TEST_F(AutoFieldTest, ABatchRunReadsNothingAfterTheNamesAnswer) {
   EXPECT_TRUE(std::filesystem::exists(Path("u.png")));
 }
 
+TEST_F(AutoFieldTest, AnswersThatCannotBeWrittenEndTheRunBeforeTheChart) {
+  test::WriteFile(Path("answers.txt"), HeadAnswers(2027, 4, 23));
+  const RunResult r = test::RunCommand(
+      {"sh", "-c", "\"$0\" --batch --auto-field --data \"$1\" --png \"$2\" < \"$3\" > /dev/full",
+       TRASEU_BINARY, test::DataDir(), Path("full.png"), Path("answers.txt")},
+      "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "traseu: raspunsurile alese de --auto-field nu se pot scrie pe iesirea standard\n");
+  EXPECT_FALSE(std::filesystem::exists(Path("full.png")));
+}
+
 TEST_F(AutoFieldTest, AFrameWithoutRoomIsRefused) {
   // 80 pixels high with a margin of 23: the field frame's bottom would lie above its top.
   const RunResult r = Run(HeadAnswers(2027, 5, 23),

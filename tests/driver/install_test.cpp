@@ -31,8 +31,7 @@ class InstallTest : public testing::Test {
     ASSERT_FALSE(made.empty());
     dir_ = fs::canonical(made).string();
     prefix_ = dir_ + "/prefix";
-    const test::RunResult install =
-        test::RunCommand({TRASEU_CMAKE, "--install", TRASEU_BUILD_DIR, "--prefix", prefix_}, "");
+    const test::RunResult install = test::InstallBuild(prefix_);
     ASSERT_EQ(install.status, 0) << install.out << install.err;
     program_ = prefix_ + "/bin/traseu";
   }
@@ -68,6 +67,7 @@ std::set<std::string> FilesBelow(const std::string& root) {
 TEST_F(InstallTest, PutsTheProgramItsModulesAndItsDataUnderThePrefixAndNothingElse) {
   const std::set<std::string> want = {
       "bin/traseu",
+      "bin/traseu-almanac",
       "lib/traseu/libtraseu_window.so",
       "lib/traseu/libtraseu_vector.so",
       "lib/traseu/libtraseu_almanac.so",
@@ -99,12 +99,7 @@ TEST_F(InstallTest, TheInstalledProgramFindsItsDataFromAnotherFolder) {
     const test::RunResult installed =
         RunInstalled({"--batch", "--png", "installed.png"}, answers, work);
     ASSERT_EQ(installed.status, 0) << installed.err;
-    const test::Image want = test::ReadPng(dir_ + "/built.png");
-    const test::Image got = test::ReadPng(work + "/installed.png");
-    ASSERT_FALSE(want.index.empty());
-    EXPECT_EQ(got.width, want.width);
-    EXPECT_EQ(got.height, want.height);
-    EXPECT_TRUE(got.index == want.index) << "the installed program drew another chart";
+    test::ExpectSamePicture(dir_ + "/built.png", work + "/installed.png");
   }
   // Nothing was written beside the data or into the folder it came from.
   EXPECT_EQ(FilesBelow(work), (std::set<std::string>{"installed.png"}));
@@ -151,6 +146,32 @@ TEST_F(InstallTest, TheInstalledProgramLoadsItsOwnModules) {
   }
 }
 
+// The installed almanac script runs the installed program beside it, on the installed data,
+// from a folder without data and with nothing of the build on PATH.
+TEST_F(InstallTest, TheInstalledAlmanacScriptMakesTheChartsWithTheInstalledProgram) {
+  const std::string work = dir_ + "/elsewhere";
+  fs::create_directories(work);
+  const test::RunResult run =
+      test::RunCommand({"env", "PATH=/usr/bin:/bin", prefix_ + "/bin/traseu-almanac", "--dpi", "12",
+                        "--planet", "3", "2027", "charts"},
+                       "", work);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadFile(work + "/charts/marte-2027.txt"),
+            "2027\n3\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n");
+  const test::RunResult built =
+      test::RunTraseu({"--batch", "--data", test::DataDir(), "--style", "almanac", "--print",
+                       "--ephemeris", "precise", "--dpi", "12", "--labels",
+                       work + "/charts/marte-2027.lab", "--png", dir_ + "/built.png"},
+                      test::ReadFile(work + "/charts/marte-2027.txt"), dir_);
+  ASSERT_EQ(built.status, 0) << built.err;
+  const test::Image want = test::ReadPng(dir_ + "/built.png");
+  ASSERT_FALSE(want.rgbPixels.empty());
+  EXPECT_TRUE(test::ReadPng(work + "/charts/marte-2027.png").rgbPixels == want.rgbPixels);
+  EXPECT_EQ(FilesBelow(work),
+            (std::set<std::string>{"charts/marte-2027.txt", "charts/marte-2027.lab",
+                                   "charts/marte-2027.pdf", "charts/marte-2027.png"}));
+}
+
 // The installed data is the run's input from the start: an output named after one of its files
 // is refused before anything is read.
 TEST_F(InstallTest, AnOutputOverTheInstalledDataIsRefused) {
@@ -187,10 +208,8 @@ TEST_F(InstallTest, AWorkingFolderWithACatalogueIsReadInsteadOfTheInstalledData)
   const test::RunResult installed =
       RunInstalled({"--batch", "--png", dir_ + "/installed.png"}, kMarsAnswers, own);
   ASSERT_EQ(installed.status, 0) << installed.err;
-  const test::Image want = test::ReadPng(dir_ + "/built.png");
-  ASSERT_FALSE(want.index.empty());
-  EXPECT_TRUE(test::ReadPng(dir_ + "/installed.png").index == want.index);
-  EXPECT_FALSE(test::ReadPng(dir_ + "/full.png").index == want.index);
+  test::ExpectSamePicture(dir_ + "/built.png", dir_ + "/installed.png");
+  EXPECT_FALSE(test::ReadPng(dir_ + "/full.png").index == test::ReadPng(dir_ + "/built.png").index);
 
   const std::string empty = dir_ + "/empty";
   const test::RunResult buildTree =

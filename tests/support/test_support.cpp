@@ -142,6 +142,10 @@ RunResult RunTraseu(const std::vector<std::string>& args, const std::string& inp
   return RunCommand(argv, input, workDir);
 }
 
+RunResult InstallBuild(const std::string& prefix) {
+  return RunCommand({TRASEU_CMAKE, "--install", TRASEU_BUILD_DIR, "--prefix", prefix}, "");
+}
+
 std::string WithoutWaitHints(const std::string& err, int* hints) {
   std::string rest = err;
   int n = 0;

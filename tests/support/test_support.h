@@ -23,6 +23,9 @@ RunResult RunTraseu(const std::vector<std::string>& args, const std::string& inp
 RunResult RunCommand(const std::vector<std::string>& argv, const std::string& input,
                      const std::string& workDir = "");
 
+// Installs this build (cmake --install) into prefix, as the README's install does.
+RunResult InstallBuild(const std::string& prefix);
+
 // err without the hints an interactive run writes after each chart (kWaitHint, kWindowWaitHint);
 // their number in hints when it is not null.
 std::string WithoutWaitHints(const std::string& err, int* hints = nullptr);
