@@ -189,7 +189,8 @@ class XvfbWindow : public testing::Test {
     return WaitUntil(
         [&] {
           const test::RunResult focus = test::RunCommand({"xdotool", "getwindowfocus"}, "");
-          return focus.status == 0 && std::stoul(focus.out) == std::stoul(id, nullptr, 0);
+          return focus.status == 0 && std::strtoul(focus.out.c_str(), nullptr, 10) ==
+                                          std::strtoul(id.c_str(), nullptr, 0);
         },
         kPatience);
   }
