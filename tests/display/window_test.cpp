@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "chart/year_chart_settings.h"
 #include "display/canvas.h"
 #include "display/console.h"
 #include "display/console_ready.h"
@@ -130,18 +131,11 @@ class DummyWindow : public testing::Test {
     test::WriteDataDir(dir_, test::CatalogueBytes({{5.9, 7.4, 0.5}, {22.5, 5.0, 1.5}}),
                        test::FigureHeaderLine("Pegasus", 2) + test::FigurePointLine(22.5, 5.0) +
                            test::FigurePointLine(23.0, -2.0) + test::FigureHeaderLine("gata!", 0));
-    ChartSettings settings;
-    settings.year = 2027;
-    settings.planet = 3;
-    settings.margin = 17;
-    settings.planetColour = 14;
-    settings.starColour = 15;
+    // The year's chart in other colours, with the figure but without its name.
+    ChartSettings settings = YearChartSettings(3, 2027);
     settings.marginColour = 11;
     settings.constellationColour = 9;
-    settings.step = 1;
-    settings.limitingMagnitude = 6;
-    settings.deltamax = 30;
-    std::strcpy(settings.figuresAnswer, "d");
+    settings.namesAnswer[0] = '\0';
     return settings;
   }
   DataFiles SmallFiles() const { return DataFiles{dir_ + "/saostele.dat", dir_ + "/constm.dat"}; }
