@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -11,6 +10,7 @@
 #include "base/float48.h"
 #include "chart/chart_settings.h"
 #include "chart/stars.h"
+#include "chart/year_chart_settings.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "display/record.h"
@@ -23,20 +23,11 @@ const std::string kDataDir = std::string(TRASEU_SOURCE_DIR) + "/data";
 
 // A band chart for Venus 2024 that shows every star of the catalogue, with figures and names.
 ChartSettings EveryStarBand() {
-  ChartSettings s;
-  s.year = 2024;
-  s.planet = 2;
-  s.margin = 17;
+  ChartSettings s = YearChartSettings(2, 2024);
   s.planetColour = 12;
-  s.starColour = 15;
   s.marginColour = 14;
-  s.constellationColour = 3;
   s.step = 0.125;
   s.limitingMagnitude = 99;
-  std::strcpy(s.figuresAnswer, "d");
-  std::strcpy(s.namesAnswer, "d");
-  std::strcpy(s.constellationFile, "constm.dat");
-  s.deltamax = 30;
   return s;
 }
 

@@ -17,12 +17,6 @@ namespace traseu {
 
 namespace {
 
-// A label's texts stand below its point (the end of the tick) moved by the corrections, as the
-// track draws them.
-constexpr int kTextDrop = kMarkTextDrop;
-constexpr int kTickLength = kMarkTickLength;
-constexpr int kTextSize = kMarkTextSize;
-
 // Weights of the cost of a place: any overlap outweighs every amount of touching and moving,
 // touching (a pixel next to a text pixel) outweighs moving within reach.
 // A label across the frame or the strip gap only when no place within reach is inside; a
@@ -58,24 +52,20 @@ struct Label {
   int x = 0;  // the point
   int y = 0;
   int part = 0;             // the frame's part of the point
-  std::vector<Pixel> text;  // lit pixels from the anchor (x + dx, y + dy + kTextDrop)
+  std::vector<Pixel> text;  // lit pixels from the anchor (x + dx, y + dy + kMarkTextDrop)
   std::vector<Pixel> halo;  // pixels next to them that are not lit
   int boxX1 = 0, boxY1 = 0, boxX2 = 0, boxY2 = 0;  // box of text, from the anchor
   std::vector<Candidate> candidates;               // nearest first
   int chosen = -1;                                 // index into candidates, -1 not yet placed
 };
 
-// The day text of mark k and its place left of the month number.
-const char* DayText(int k) { return MarkDayText(k); }
-int DayTextX(int k) { return -MarkDayTextShift(k); }
-
 // Draws the label's two texts with the anchor at (ax, ay) in the scratch canvas.
 void DrawLabelTexts(int k, int month, int ax, int ay) {
   SetColor(15);
-  SetTextStyle(SmallFont, HorizDir, kTextSize);
+  SetTextStyle(SmallFont, HorizDir, kMarkTextSize);
   char t[2 + 21];
   IntegerText(month, 2, t);
-  OutTextXY(ax + DayTextX(k), ay, DayText(k));
+  OutTextXY(ax - MarkDayTextShift(k), ay, MarkDayText(k));
   OutTextXY(ax, ay, t);
 }
 
@@ -84,9 +74,9 @@ void DrawLabelTexts(int k, int month, int ax, int ay) {
 bool MeasureLabel(int k, int month, Label& label) {
   char t[2 + 21];
   IntegerText(month, 2, t);
-  const TextBox day = TextExtent(DayText(k), kTextSize);
-  const TextBox number = TextExtent(t, kTextSize);
-  const int left = DayTextX(k);
+  const TextBox day = TextExtent(MarkDayText(k), kMarkTextSize);
+  const TextBox number = TextExtent(t, kMarkTextSize);
+  const int left = -MarkDayTextShift(k);
   const int ax = -left + 1;
   const int ay = 3;
   const int right = std::max(left + day.width, number.width);
@@ -147,17 +137,17 @@ bool DotAt(const Obstacles& o, int x, int y) {
 // dy < 0, in the point's column.
 void TickRows(const Label& label, int dy, int& top, int& bottom) {
   if (dy < 0) {
-    top = label.y - kTickLength;
+    top = label.y - kMarkTickLength;
     bottom = label.y;
   } else {
     top = label.y;
-    bottom = label.y + kTickLength;
+    bottom = label.y + kMarkTickLength;
   }
 }
 
 void ScoreFixed(const Label& label, const Obstacles& o, Candidate& c) {
   const int ax = label.x + c.dx;
-  const int ay = label.y + c.dy + kTextDrop;
+  const int ay = label.y + c.dy + kMarkTextDrop;
   for (const Pixel& p : label.text) {
     const int x = ax + p.x;
     const int y = ay + p.y;
@@ -200,9 +190,9 @@ struct PairScore {
 void ScoreOneWay(const Label& a, const Candidate& ca, const Label& b, const Candidate& cb,
                  PairScore& score) {
   const int ax = a.x + ca.dx;
-  const int ay = a.y + ca.dy + kTextDrop;
+  const int ay = a.y + ca.dy + kMarkTextDrop;
   const int bx = b.x + cb.dx;
-  const int by = b.y + cb.dy + kTextDrop;
+  const int by = b.y + cb.dy + kMarkTextDrop;
   const int x1 = bx + b.boxX1, x2 = bx + b.boxX2, y1 = by + b.boxY1, y2 = by + b.boxY2;
   int tickTop = 0, tickBottom = 0;
   TickRows(b, cb.dy, tickTop, tickBottom);
@@ -228,7 +218,7 @@ void ScoreOneWay(const Label& a, const Candidate& ca, const Label& b, const Cand
 // The box of a label's text and tick at a candidate, grown by the gaps.
 void Extent(const Label& l, const Candidate& c, int& x1, int& y1, int& x2, int& y2) {
   const int ax = l.x + c.dx;
-  const int ay = l.y + c.dy + kTextDrop;
+  const int ay = l.y + c.dy + kMarkTextDrop;
   int top = 0, bottom = 0;
   TickRows(l, c.dy, top, bottom);
   x1 = std::min(ax + l.boxX1, l.x) - kLabelGapX;
@@ -290,7 +280,7 @@ int BestCandidate(const std::vector<Label>& labels, std::size_t i, double& cost)
 void MakeCandidates(Label& label) {
   // Above: the text's last row one above the upper end of the tick, as below its first row is
   // the lower end of the tick.
-  const int aboveDy = -kTextDrop - kTickLength - label.boxY2;
+  const int aboveDy = -kMarkTextDrop - kMarkTickLength - label.boxY2;
   label.candidates.clear();
   for (int dy = 0; dy <= kLabelReach; ++dy) {
     for (int dx = -kLabelReach; dx <= kLabelReach; ++dx) {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "chart/year_chart_settings.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -17,19 +17,13 @@ namespace {
 
 // Saturn 2027 on a field of all 24 hours around 12h, 60 degrees high around +20.
 ChartSettings WholeCircleField() {
-  ChartSettings s;
-  s.year = 2027;
-  s.planet = 5;
+  ChartSettings s = YearChartSettings(5, 2027);
   s.margin = 20;
   s.step = 10;
-  s.limitingMagnitude = 6;
   s.centreAlpha = 12;
   s.centreDelta = 20;
   s.fieldAlpha = 24;
   s.fieldDelta = 60;
-  std::strcpy(s.figuresAnswer, "d");
-  std::strcpy(s.namesAnswer, "d");
-  std::strcpy(s.constellationFile, "const.dat");
   return s;
 }
 
