@@ -9,8 +9,8 @@
 #include "almanac/almanac.h"
 #include "almanac/page_render.h"
 #include "almanac/svg_writer.h"
-#include "almanac/year_charts.h"
 #include "display/canvas.h"
+#include "measure/year_charts.h"
 
 namespace traseu {
 namespace {

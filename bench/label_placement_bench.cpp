@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "chart/label_overlaps.h"
-#include "chart/label_placement.h"
+#include "classic/label_placement.h"
 #include "display/canvas.h"
+#include "measure/label_overlaps.h"
 
 namespace {
 

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "base/float48.h"
-#include "chart/chart_settings.h"
-#include "chart/stars.h"
-#include "chart/year_chart_settings.h"
+#include "classic/stars.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "display/record.h"
 #include "driver/flow.h"
+#include "measure/year_chart_settings.h"
+#include "sky/chart_settings.h"
+#include "sky/star_record.h"
 
 namespace traseu {
 namespace {

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "base/failure.h"
-#include "chart/figures.h"
+#include "classic/canvas_grid.h"
+#include "classic/current_point.h"
+#include "classic/figures.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "fuzz_input.h"
-#include "geometry/current_point.h"
 
 using namespace traseu;
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InitGraph(driver, mode, "bgi");
   ResetCurrentPoint();
   try {
-    ReadFigures(settings, path.c_str(), table);
+    ReadFigures(settings, CanvasGrid(), path.c_str(), table);
     if (table.lines < 1 || table.lines > kMaxFigureLines) std::abort();
     if (table.figures < 1 || table.figures > kMaxFigureHeaders) std::abort();
     for (int c = 1; c <= table.figures; ++c) {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "base/float48.h"
-#include "chart/chart_settings.h"
 #include "display/canvas.h"
+#include "sky/chart_settings.h"
 
 namespace traseu::fuzz {
 

@@ -14,13 +14,14 @@
 #include <string>
 
 #include "base/failure.h"
-#include "chart/figure_format.h"
-#include "chart/stars.h"
+#include "classic/stars.h"
 #include "display/console.h"
 #include "driver/dialog.h"
 #include "driver/flow.h"
 #include "driver/options.h"
 #include "fuzz_input.h"
+#include "sky/figure_format.h"
+#include "sky/star_record.h"
 
 using namespace traseu;
 

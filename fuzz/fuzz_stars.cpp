@@ -8,11 +8,12 @@
 #include <string>
 
 #include "base/failure.h"
-#include "chart/stars.h"
+#include "classic/current_point.h"
+#include "classic/stars.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "fuzz_input.h"
-#include "geometry/current_point.h"
+#include "sky/star_record.h"
 
 using namespace traseu;
 

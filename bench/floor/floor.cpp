@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "base/failure.h"
-#include "chart/stars.h"
+#include "classic/stars.h"
 #include "display/canvas.h"
 #include "display/png_export.h"
+#include "sky/star_record.h"
 
 namespace {
 

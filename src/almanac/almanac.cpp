@@ -10,6 +10,11 @@ namespace traseu::almanac {
 
 namespace {
 
+// The classic canvas of the request, on which the figure rules measure.
+PixelGrid CanvasGrid(const Request& request) {
+  return {request.canvasWidth - 1, request.canvasHeight - 1};
+}
+
 // Lays the gathered content out on the request's paper and composes the page.
 void ComposeContent(const ChartSettings& settings, const Request& request,
                     const SkyContent& content, const TextFace& face, bool autoLabels,
@@ -26,7 +31,8 @@ void ComposeContent(const ChartSettings& settings, const Request& request,
 void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
                LabelCorrections& corrections, Page& page, PlacementReport& report) {
   SkyContent content;
-  GatherSky(settings, request.catalogue.c_str(), request.figures.c_str(), content);
+  GatherSky(settings, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
+            content);
   const TextFace face;
   ComposeContent(settings, request, content, face, autoLabels, corrections, page, report);
 }
@@ -53,7 +59,8 @@ void BuildAutoLabelledPage(ChartSettings& settings, const Request& request, Page
   // One reading of the data for both pages: the one the labels are chosen on, then the one
   // drawn with them.
   SkyContent content;
-  GatherSky(settings, request.catalogue.c_str(), request.figures.c_str(), content);
+  GatherSky(settings, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
+            content);
   const TextFace face;
   ComposeContent(settings, request, content, face, true, settings.corrections, page, report);
   LabelCorrections corrections = settings.corrections;

@@ -3,7 +3,7 @@
 
 #include "almanac/compose.h"
 #include "almanac/page.h"
-#include "chart/chart_settings.h"
+#include "sky/chart_settings.h"
 
 namespace traseu::almanac {
 

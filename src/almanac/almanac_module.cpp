@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "almanac/almanac_backend.h"
-#include "display/cairo_finish.h"
+#include "base/cairo_finish.h"
 
 namespace traseu::almanac {
 

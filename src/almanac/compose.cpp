@@ -10,7 +10,7 @@
 #include "almanac/page_items.h"
 #include "almanac/scheme.h"
 #include "almanac/star_disc.h"
-#include "chart/label_placement.h"
+#include "classic/label_placement.h"
 
 namespace traseu::almanac {
 

@@ -3,7 +3,7 @@
 #include "almanac/page_layout.h"
 #include "almanac/sky_content.h"
 #include "almanac/text_face.h"
-#include "chart/chart_settings.h"
+#include "sky/chart_settings.h"
 
 namespace traseu::almanac {
 

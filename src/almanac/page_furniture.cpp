@@ -9,8 +9,8 @@
 #include "almanac/page_items.h"
 #include "almanac/scale_text.h"
 #include "almanac/star_disc.h"
-#include "chart/planet_name.h"
 #include "ephemeris/ephemeris_method.h"
+#include "sky/planet_name.h"
 
 namespace traseu::almanac {
 

@@ -6,7 +6,7 @@
 #include "almanac/page_layout.h"
 #include "almanac/scheme.h"
 #include "almanac/text_face.h"
-#include "chart/chart_settings.h"
+#include "sky/chart_settings.h"
 
 namespace traseu::almanac {
 

@@ -4,7 +4,7 @@
 #include "almanac/page.h"
 #include "almanac/page_layout.h"
 #include "almanac/sky_content.h"
-#include "chart/chart_settings.h"
+#include "sky/chart_settings.h"
 
 namespace traseu::almanac {
 

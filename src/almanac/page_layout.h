@@ -1,6 +1,6 @@
 #pragma once
 #include "almanac/page.h"
-#include "chart/chart_settings.h"
+#include "sky/chart_settings.h"
 
 namespace traseu::almanac {
 

@@ -5,14 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "chart/catalogue_equinox.h"
-#include "chart/figure_rules.h"
-#include "chart/figures.h"
-#include "chart/stars.h"
-#include "chart/track.h"
 #include "ephemeris/apparent_place.h"
 #include "geometry/band.h"
 #include "geometry/field.h"
+#include "sky/catalogue.h"
+#include "sky/catalogue_equinox.h"
+#include "sky/figure_rules.h"
+#include "sky/figure_table.h"
+#include "sky/star_record.h"
+#include "sky/track_dates.h"
 
 namespace traseu::almanac {
 
@@ -48,7 +49,8 @@ bool HasPlace(const FigureTable& table, int i) {
 
 // The figures of the table the way the classic chart walks them: figure 1 from line 2, each
 // next one after the points its count announces, up to the one before "gata!".
-void GatherFigures(const ChartSettings& settings, const FigureTable& table, SkyContent& content) {
+void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const FigureTable& table,
+                   SkyContent& content) {
   int s = 2;
   for (int c = 1; c <= table.figures; ++c) {
     const int e = s + table.count[c];
@@ -66,7 +68,7 @@ void GatherFigures(const ChartSettings& settings, const FigureTable& table, SkyC
       count(s, TablePoint(table, s));
     for (int i = s; i <= e - 2; ++i) {
       const FigurePoint b = TablePoint(table, i + 1);
-      if (!KeepFigureSegment(settings, TablePoint(table, i), b)) continue;
+      if (!KeepFigureSegment(settings, grid, TablePoint(table, i), b)) continue;
       if (HasPlace(table, i + 1) && CountsForFigureName(settings, b, false)) count(i + 1, b);
       if (HasPlace(table, i) && HasPlace(table, i + 1))
         figure.segments.push_back(
@@ -118,8 +120,8 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
 
 }  // namespace
 
-void GatherSky(const ChartSettings& settings, const char* cataloguePath, const char* figuresPath,
-               SkyContent& content) {
+void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
+               const char* figuresPath, SkyContent& content) {
   content = SkyContent{};
   content.equinox = CatalogueEquinox(cataloguePath);
   StarGathering stars{&settings, &content};
@@ -131,8 +133,8 @@ void GatherSky(const ChartSettings& settings, const char* cataloguePath, const c
   if (figuresPath != nullptr && settings.constellationFile[0] != '\0') {
     // About 40 kB: kept off the stack.
     const auto table = std::make_unique<FigureTable>();
-    ReadFigures(settings, figuresPath, *table);
-    GatherFigures(settings, *table, content);
+    ReadFigures(settings, grid, figuresPath, *table);
+    GatherFigures(settings, grid, *table, content);
   }
 
   if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;

@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_settings.h"
+#include "sky/chart_settings.h"
+#include "sky/pixel_grid.h"
 
 namespace traseu::almanac {
 
@@ -58,10 +59,10 @@ struct SkyContent {
 // the figures of the file at figuresPath (when figures or names are asked for), the track of
 // the year at the settings' step with its marks. Keeps the classic chart's rules: stars with
 // m < limitingMagnitude strictly inside the band or field, the segments and name points of
-// KeepFigureSegment and CountsForFigureName on the classic canvas, marks where the date walk sets
-// them (on the field only when the field holds the point). Throws Failure for a bad data file as
-// the classic readers do.
-void GatherSky(const ChartSettings& settings, const char* cataloguePath, const char* figuresPath,
-               SkyContent& content);
+// KeepFigureSegment and CountsForFigureName on the classic canvas's pixel grid, marks where the
+// date walk sets them (on the field only when the field holds the point). Throws Failure for a bad
+// data file as the classic readers do.
+void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
+               const char* figuresPath, SkyContent& content);
 
 }  // namespace traseu::almanac

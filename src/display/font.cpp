@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstring>
 
+#include "base/round.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
 #include "display/raster_line.h"
 #include "display/record.h"
-#include "geometry/round.h"
 
 namespace traseu {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/cairo_finish.h"
+#include "base/cairo_finish.h"
 #include "display/graphics.h"
 #include "display/vector_backend.h"
 

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "chart/planet_name.h"
 #include "display/png_export.h"
 #include "display/vector_export.h"
 #include "display/window.h"
 #include "driver/flow.h"
 #include "driver/program_settings.h"
+#include "sky/planet_name.h"
 
 namespace traseu {
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "almanac/almanac.h"
-#include "chart/chart_settings.h"
 #include "driver/options.h"
+#include "sky/chart_settings.h"
 
 namespace traseu {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "chart/chart_settings.h"
+#include "sky/chart_settings.h"
 
 namespace traseu {
 

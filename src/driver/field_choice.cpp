@@ -9,7 +9,7 @@
 
 #include "base/failure.h"
 #include "base/float48.h"
-#include "chart/track.h"
+#include "classic/track.h"
 #include "driver/settings_check.h"
 #include "ephemeris/apparent_place.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "chart/chart_settings.h"
 #include "driver/dialog.h"
+#include "sky/chart_settings.h"
 
 namespace traseu {
 

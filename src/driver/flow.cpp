@@ -1,11 +1,5 @@
 #include "driver/flow.h"
 
-#include "chart/catalogue_equinox.h"
-#include "chart/field_scale.h"
-#include "chart/figures.h"
-#include "chart/frame.h"
-#include "chart/stars.h"
-#include "chart/track.h"
 #include "display/canvas.h"
 #include "display/console.h"
 #include "display/graphics.h"
@@ -19,11 +13,9 @@
 #include "driver/label_window.h"
 #include "driver/program_settings.h"
 #include "driver/settings_check.h"
-#include "geometry/current_point.h"
+#include "sky/catalogue_equinox.h"
 
 namespace traseu {
-
-DataFiles dataFiles;
 
 namespace {
 
@@ -56,36 +48,6 @@ bool ShowTitle() {
   WriteIndented(23, "<Enter> pentru continuare");
   WriteIndented(27, "<Esc> pentru iesire");
   return ReadKey("ecranul de titlu") != kEscKey;
-}
-
-void OpenGraphics() {
-  int driver = 0;
-  int mode = 0;
-  InitGraph(driver, mode, "bgi");
-  MoveTo(-10, -10);
-  ResetCurrentPoint();
-}
-
-void DrawPass(const ChartSettings& settings, const DataFiles& files) {
-  // The window shows each step as it is done (and, within a long step, every tenth of a second).
-  SetColor(settings.marginColour);
-  DrawFrame(settings);
-  PresentCanvas();
-  DrawStars(settings, files.catalogue.c_str());
-  PresentCanvas();
-  ResetCurrentPoint();
-  DrawConstellations(settings, files.figures.c_str());
-  PresentCanvas();
-  // The figures may have drawn over the frame in their colour or dotted.
-  SetColor(settings.marginColour);
-  SetLineStyle(SolidLn, 0, NormWidth);
-  DrawFrame(settings);
-  FillMargin(settings);
-  PresentCanvas();
-  if (IsBandLayout(settings.planet)) DrawBandScale(settings);
-  if (IsFieldLayout(settings.planet)) DrawFieldScale(settings);
-  PresentCanvas();
-  DrawTrack(settings);
 }
 
 void WriteExports(const Options& options) { WriteChartFiles(options); }

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
 
-#include "chart/chart_settings.h"
-#include "chart/label_boxes.h"
+#include "classic/label_boxes.h"
 #include "display/window.h"
+#include "sky/chart_settings.h"
 
 namespace traseu {
 

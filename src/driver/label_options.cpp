@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "chart/label_placement.h"
+#include "classic/label_placement.h"
 #include "display/console.h"
 #include "driver/chart_output.h"
 #include "driver/flow.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "chart/chart_settings.h"
 #include "driver/options.h"
+#include "sky/chart_settings.h"
 
 namespace traseu {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "classic/current_point.h"
 #include "display/enter_wait.h"
 #include "display/graphics.h"
 #include "display/window.h"
 #include "driver/label_editing.h"
-#include "geometry/current_point.h"
 
 namespace traseu {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdio>
 
-#include "chart/chart_settings.h"
 #include "driver/flow.h"
+#include "sky/chart_settings.h"
 
 namespace traseu {
 

@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-#include "display/graphics.h"
-#include "geometry/current_point.h"
-#include "geometry/round.h"
-
 namespace traseu {
 
 void FieldProject(double alpha, double alpha0, double delta, double delta0, double w, double& px,
@@ -24,16 +20,6 @@ void FieldOffsetOnFrame(double px, double py, double w, double h, double frameWi
                         double frameHeight, double& dx, double& dy) {
   dx = px * frameWidth / w;
   dy = py * frameHeight / h;
-}
-
-void FieldToScreen(double px, double py, double w, double h, int margin) {
-  // A field without width or height has no pixel for anything: the CurrentPoint keeps what it
-  // holds (the dialog refuses these before any drawing).
-  if (w == 0 || h == 0) return;
-  double dx = 0;
-  double dy = 0;
-  FieldOffsetOnFrame(px, py, w, h, GetMaxX() - 2 * margin, GetMaxY() - 2 * margin - 40, dx, dy);
-  StoreCurrentPoint(Round(GetMaxX() / 2.0 + dx), Round(GetMaxY() / 2.0 + dy));
 }
 
 }  // namespace traseu

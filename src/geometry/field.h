@@ -18,9 +18,4 @@ bool FieldContains(double px, double py, double w, double h);
 void FieldOffsetOnFrame(double px, double py, double w, double h, double frameWidth,
                         double frameHeight, double& dx, double& dy);
 
-// Maps offsets (hours, degrees) of a field w hours by h degrees onto the field frame and stores
-// the pixel in the CurrentPoint: x = Round(GetMaxX / 2 + px * (GetMaxX - 2 margin) / w), and
-// y likewise with GetMaxY - 2 margin - 40 over h. The halves are real divisions.
-void FieldToScreen(double px, double py, double w, double h, int margin);
-
 }  // namespace traseu

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/track.h"
+#include "classic/track.h"
 #include "ephemeris/apparent_place.h"
 #include "support/test_support.h"
 

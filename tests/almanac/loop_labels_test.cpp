@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "almanac/almanac.h"
-#include "almanac/year_charts.h"
-#include "chart/track.h"
+#include "classic/track.h"
 #include "display/canvas.h"
 #include "ephemeris/apparent_place.h"
+#include "measure/year_charts.h"
 #include "support/test_support.h"
 
 namespace traseu {

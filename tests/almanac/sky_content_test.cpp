@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/year_chart_settings.h"
+#include "measure/year_chart_settings.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -46,7 +46,7 @@ TEST(AlmanacSky, AFigureCutByTheWrapIsNamedFromItsLargerSide) {
                          test::FigurePointLine(18.8, 33) + test::FigurePointLine(19, 38) +
                          test::FigureHeaderLine("gata!", 0));
   almanac::SkyContent content;
-  almanac::GatherSky(WholeCircleField(), (dir + "/saostele.dat").c_str(),
+  almanac::GatherSky(WholeCircleField(), PixelGrid{}, (dir + "/saostele.dat").c_str(),
                      (dir + "/const.dat").c_str(), content);
   std::filesystem::remove_all(dir);
 

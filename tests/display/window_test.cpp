@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "base/failure.h"
-#include "chart/year_chart_settings.h"
 #include "display/canvas.h"
 #include "display/console.h"
 #include "display/console_ready.h"
@@ -24,6 +23,7 @@
 #include "display_fixture.h"
 #include "driver/flow.h"
 #include "driver/label_window.h"
+#include "measure/year_chart_settings.h"
 #include "support/test_support.h"
 
 namespace traseu {

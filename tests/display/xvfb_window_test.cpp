@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "base/failure.h"
-#include "chart/label_boxes.h"
+#include "classic/label_boxes.h"
 #include "display/canvas.h"
 #include "driver/label_options.h"
 #include "driver/label_window.h"

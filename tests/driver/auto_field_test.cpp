@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/catalogue_equinox.h"
 #include "ephemeris/apparent_place.h"
 #include "ephemeris/ephemeris_method.h"
 #include "ephemeris/julian_day.h"
+#include "sky/catalogue_equinox.h"
 #include "support/test_support.h"
 
 namespace traseu {

@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/figure_format.h"
-#include "chart/stars.h"
+#include "classic/stars.h"
+#include "sky/figure_format.h"
+#include "sky/star_record.h"
 #include "support/pty_program.h"
 #include "support/test_support.h"
 

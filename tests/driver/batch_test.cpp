@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/figure_format.h"
-#include "chart/stars.h"
+#include "classic/stars.h"
+#include "sky/figure_format.h"
+#include "sky/star_record.h"
 #include "support/test_support.h"
 
 namespace traseu {

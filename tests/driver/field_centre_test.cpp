@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "base/float48.h"
-#include "chart/field_scale.h"
-#include "chart/stars.h"
+#include "classic/current_point.h"
+#include "classic/field_scale.h"
+#include "classic/stars.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "display/record.h"
-#include "geometry/current_point.h"
+#include "sky/star_record.h"
 #include "support/test_support.h"
 
 namespace traseu {

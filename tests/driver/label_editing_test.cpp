@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "chart/label_boxes.h"
-#include "chart/year_chart_settings.h"
+#include "classic/label_boxes.h"
+#include "measure/year_chart_settings.h"
 
 namespace traseu {
 namespace {

@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/catalogue_bound.h"
-#include "chart/stars.h"
+#include "classic/stars.h"
+#include "sky/catalogue_bound.h"
+#include "sky/star_record.h"
 #include "support/test_support.h"
 
 namespace traseu {

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "chart/figure_format.h"
-#include "chart/stars.h"
+#include "classic/stars.h"
 #include "driver/label_window.h"
+#include "sky/figure_format.h"
+#include "sky/star_record.h"
 #include "support/test_support.h"
 
 namespace traseu {

@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "chart/chart_settings.h"
 #include "display/canvas.h"
 #include "display/record.h"
 #include "driver/flow.h"
+#include "sky/chart_settings.h"
 #include "support/test_support.h"
 
 namespace traseu {

@@ -21,11 +21,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "chart/figure_format.h"
-#include "chart/stars.h"
+#include "classic/stars.h"
 #include "display/console.h"
 #include "driver/dialog.h"
 #include "driver/label_window.h"
+#include "sky/figure_format.h"
+#include "sky/star_record.h"
 
 namespace traseu::test {
 

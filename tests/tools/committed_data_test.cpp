@@ -4,7 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "chart/figures.h"
+#include "classic/canvas_grid.h"
+#include "classic/figures.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "tools/data_files.h"
@@ -101,7 +102,7 @@ TEST(CommittedData, FigureFilesKeepTheReaderLimits) {
     settings.fieldAlpha = 3;
     settings.fieldDelta = 30;
     FigureTable table;
-    EXPECT_NO_THROW(ReadFigures(settings, path.c_str(), table));
+    EXPECT_NO_THROW(ReadFigures(settings, CanvasGrid(), path.c_str(), table));
     EXPECT_EQ(table.lines, file.lines);
     EXPECT_EQ(table.figures, file.headers);
   }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <fstream>
 
-#include "chart/figure_format.h"
+#include "sky/figure_format.h"
 
 namespace traseu::test {
 

@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/stars.h"
+#include "classic/stars.h"
+#include "sky/star_record.h"
 #include "support/test_support.h"
 
 namespace traseu::test {

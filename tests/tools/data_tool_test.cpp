@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "base/float48.h"
-#include "chart/figures.h"
-#include "chart/stars.h"
+#include "classic/canvas_grid.h"
+#include "classic/figures.h"
+#include "classic/stars.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
+#include "sky/star_record.h"
 #include "tools/data_files.h"
 
 namespace traseu::test {
@@ -241,7 +243,7 @@ class BandFileOnFixtures : public DataToolOnFixtures {
     settings_.planet = 1;
     settings_.margin = 17;
     settings_.deltamax = 30;
-    ReadFigures(settings_, File("constm.dat").c_str(), table_);
+    ReadFigures(settings_, CanvasGrid(), File("constm.dat").c_str(), table_);
   }
   // Figure c's points, lines s..e-1 of the table, as the drawing walks them.
   std::vector<std::pair<int, int>> Points(int c) const {

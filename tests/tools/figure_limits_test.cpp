@@ -5,7 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "chart/figures.h"
+#include "classic/canvas_grid.h"
+#include "classic/figures.h"
 #include "tools/data_files.h"
 
 namespace traseu::test {
@@ -95,7 +96,7 @@ TEST(FigureLimits, DropsTheShortestEndSegmentsToFitAThousandLines) {
   settings.fieldAlpha = 4;
   settings.fieldDelta = 40;
   FigureTable table;
-  EXPECT_NO_THROW(ReadFigures(settings, (out + "/const.dat").c_str(), table));
+  EXPECT_NO_THROW(ReadFigures(settings, CanvasGrid(), (out + "/const.dat").c_str(), table));
   EXPECT_EQ(table.lines, 1000);
   EXPECT_EQ(table.figures, 89);
 }

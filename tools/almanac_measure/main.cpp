@@ -10,14 +10,14 @@
 #include <string>
 
 #include "almanac/almanac.h"
-#include "almanac/collisions.h"
 #include "almanac/page_render.h"
 #include "almanac/svg_writer.h"
-#include "almanac/year_charts.h"
 #include "base/failure.h"
-#include "chart/planet_name.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
+#include "measure/collisions.h"
+#include "measure/year_charts.h"
+#include "sky/planet_name.h"
 
 namespace {
 

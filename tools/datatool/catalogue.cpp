@@ -5,7 +5,8 @@
 #include <fstream>
 
 #include "base/failure.h"
-#include "chart/stars.h"
+#include "classic/stars.h"
+#include "sky/star_record.h"
 
 namespace traseu::data {
 

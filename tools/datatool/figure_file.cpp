@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "base/failure.h"
-#include "chart/figure_format.h"
+#include "sky/figure_format.h"
 
 namespace traseu::data {
 

@@ -15,10 +15,10 @@
 #include "band_pieces.h"
 #include "base/failure.h"
 #include "catalogue.h"
-#include "chart/figure_format.h"
 #include "figure_file.h"
 #include "names.h"
 #include "precession.h"
+#include "sky/figure_format.h"
 #include "sky_source.h"
 
 namespace traseu::data {

@@ -11,18 +11,19 @@
 
 #include "base/clip_segment.h"
 #include "base/failure.h"
-#include "chart/chart_masks.h"
-#include "chart/figure_format.h"
-#include "chart/figures.h"
-#include "chart/layout_projection.h"
-#include "chart/stars.h"
-#include "chart/track.h"
+#include "classic/chart_masks.h"
+#include "classic/current_point.h"
+#include "classic/figures.h"
+#include "classic/layout_projection.h"
+#include "classic/stars.h"
+#include "classic/track.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "display/record.h"
 #include "ephemeris/julian_day.h"
-#include "geometry/current_point.h"
 #include "geometry/field.h"
+#include "sky/figure_format.h"
+#include "sky/star_record.h"
 
 namespace traseu {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_settings.h"
+#include "sky/chart_settings.h"
 
 namespace traseu {
 

@@ -29,18 +29,18 @@
 #include <string>
 #include <vector>
 
-#include "chart/label_overlaps.h"
-#include "chart/label_placement.h"
-#include "chart/track.h"
-#include "chart/year_chart_settings.h"
 #include "chart_checks.h"
+#include "classic/current_point.h"
+#include "classic/label_placement.h"
+#include "classic/track.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "display/png_export.h"
 #include "display/window.h"
 #include "driver/flow.h"
 #include "ephemeris/apparent_place.h"
-#include "geometry/current_point.h"
+#include "measure/label_overlaps.h"
+#include "measure/year_chart_settings.h"
 
 namespace traseu {
 namespace {

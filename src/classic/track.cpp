@@ -1,0 +1,69 @@
+#include "classic/track.h"
+
+#include "classic/current_point.h"
+#include "classic/layout_projection.h"
+#include "classic/number_text.h"
+#include "display/graphics.h"
+#include "ephemeris/apparent_place.h"
+
+namespace traseu {
+
+namespace {
+
+// The tick from the point towards its label (upwards when the label was moved up), the two
+// texts moved by the label's corrections, and the dot.
+void DrawDateMark(const ChartSettings& settings, int k) {
+  const int x = currentPoint.x;
+  const int y = currentPoint.y;
+  const int dx = settings.corrections.x[k];
+  const int dy = settings.corrections.y[k];
+  SetColor(settings.marginColour);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  const int s = dy < 0 ? -1 : 1;
+  Line(x, y + kMarkTickLength * s, x, y);
+  SetColor(settings.marginColour);
+  SetTextStyle(SmallFont, HorizDir, kMarkTextSize);
+  char t[2 + 21];
+  IntegerText(MarkMonthText(k), 2, t);
+  OutTextXY(x + dx - MarkDayTextShift(k), y + dy + kMarkTextDrop, MarkDayText(k));
+  OutTextXY(x + dx, y + dy + kMarkTextDrop, t);
+  SetColor(settings.planetColour);
+  PutPixel(x, y, settings.planetColour);
+}
+
+// What DrawTrack hands to each point through the date walk.
+struct TrackPass {
+  const ChartSettings* settings = nullptr;
+};
+
+void DrawTrackPoint(const TrackDate& date, void* context) {
+  const ChartSettings& settings = *static_cast<TrackPass*>(context)->settings;
+  ProjectTrackPoint(settings, date.day);
+  if (date.monthMark) {
+    for (int k = date.firstMark; k <= date.month; ++k) DrawDateMark(settings, k);
+  } else {
+    PutPixel(currentPoint.x, currentPoint.y, settings.planetColour);
+  }
+  // The year-end mark gets a second dot on the same pixel.
+  if (date.yearEnd) DrawDateMark(settings, 13);
+}
+
+}  // namespace
+
+void ProjectTrackPoint(const ChartSettings& settings, double day) {
+  ResetCurrentPoint();
+  double alpha = 0;
+  double delta = 0;
+  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris, settings.equinox);
+  // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
+  // a mark on it are still written from that corner.
+  ProjectIntoLayout(settings, alpha, delta, {.band = false, .field = true});
+}
+
+void DrawTrack(const ChartSettings& settings) {
+  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
+  TrackPass pass{&settings};
+  WalkTrackDates(settings.year, settings.step, DrawTrackPoint, &pass);
+}
+
+}  // namespace traseu
