@@ -8,11 +8,11 @@
 #include <string>
 
 #include "base/float48.h"
+#include "classic/chart_pass.h"
 #include "classic/stars.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "display/record.h"
-#include "driver/flow.h"
 #include "measure/year_chart_settings.h"
 #include "sky/chart_settings.h"
 #include "sky/star_record.h"

@@ -308,10 +308,4 @@ void WriteHelp(FILE* out) {
       out);
 }
 
-std::string DataPath(const std::string& dir, const char* name) {
-  if (dir.empty()) return name;
-  if (dir.back() == '/') return dir + name;
-  return dir + "/" + name;
-}
-
 }  // namespace traseu

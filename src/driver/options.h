@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/data_path.h"
 #include "display/vector_export.h"
 #include "ephemeris/ephemeris_method.h"
 
@@ -61,8 +62,5 @@ void WriteUsage(FILE* out);
 
 // The usage line and what each option does (--help).
 void WriteHelp(FILE* out);
-
-// The data file name joined to the data directory: "name" when dir is empty, else "dir/name".
-std::string DataPath(const std::string& dir, const char* name);
 
 }  // namespace traseu

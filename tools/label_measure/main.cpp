@@ -29,7 +29,9 @@
 #include <string>
 #include <vector>
 
+#include "base/data_path.h"
 #include "chart_checks.h"
+#include "classic/chart_pass.h"
 #include "classic/current_point.h"
 #include "classic/label_placement.h"
 #include "classic/track.h"
@@ -37,7 +39,6 @@
 #include "display/graphics.h"
 #include "display/png_export.h"
 #include "display/window.h"
-#include "driver/flow.h"
 #include "ephemeris/apparent_place.h"
 #include "measure/label_overlaps.h"
 #include "measure/year_chart_settings.h"
