@@ -10,7 +10,7 @@
 #include "almanac/scale_text.h"
 #include "almanac/star_disc.h"
 #include "ephemeris/ephemeris_method.h"
-#include "sky/planet_name.h"
+#include "sky/planets.h"
 
 namespace traseu::almanac {
 

@@ -1,9 +1,12 @@
 #include "classic/field_scale.h"
 
+#include <cstdio>
+
 #include "base/round.h"
 #include "classic/number_text.h"
 #include "display/graphics.h"
 #include "geometry/angles.h"
+#include "sky/planets.h"
 
 namespace traseu {
 
@@ -46,19 +49,6 @@ void DrawDegreesGroup(double degrees, int r, int y0, bool lowSeconds) {
   Line(r + 23, y0 + 23, r + 23, end);
 }
 
-const char* FieldPlanetName(int planet) {
-  switch (planet) {
-    case 4:
-      return "JUPITER ";
-    case 5:
-      return "SATURN ";
-    case 6:
-      return "URANUS ";
-    default:
-      return "NEPTUN ";
-  }
-}
-
 }  // namespace
 
 void DrawFieldScale(const ChartSettings& settings) {
@@ -74,7 +64,10 @@ void DrawFieldScale(const ChartSettings& settings) {
 
   SetColor(settings.marginColour);
   SetTextStyle(SmallFont, HorizDir, 5);
-  OutTextXY(settings.planet == 4 ? cx - 63 : cx - 45, m - 10, FieldPlanetName(settings.planet));
+  // The name with a blank after it; Jupiter's stands further left.
+  char name[16];
+  std::snprintf(name, sizeof name, "%s ", PlanetName(settings.planet));
+  OutTextXY(settings.planet == 4 ? cx - 63 : cx - 45, m - 10, name);
   char year[5 + 21];
   IntegerText(settings.year, 5, year);
   OutTextXY(cx - 1, m - 10, year);

@@ -7,7 +7,7 @@
 #include "display/window.h"
 #include "driver/flow.h"
 #include "driver/program_settings.h"
-#include "sky/planet_name.h"
+#include "sky/planets.h"
 
 namespace traseu {
 

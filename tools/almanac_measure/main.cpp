@@ -17,7 +17,7 @@
 #include "display/graphics.h"
 #include "measure/collisions.h"
 #include "measure/year_charts.h"
-#include "sky/planet_name.h"
+#include "sky/planets.h"
 
 namespace {
 
