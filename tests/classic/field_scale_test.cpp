@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/float48.h"
 #include "classic/chart_screen.h"
 
 namespace traseu {
@@ -156,6 +157,30 @@ TEST(FieldScale, EdgeLabelsWrapOnceIntoTheDay) {
     const Scale scale = Draw(s);
     ExpectHours(scale, 54, c.left[0], c.left[1], c.left[2]);
     ExpectHours(scale, 320, c.mid[0], c.mid[1], c.mid[2]);
+    ExpectHours(scale, 582, c.right[0], c.right[1], c.right[2]);
+  }
+}
+
+// Centres as the dialog stores them, at the working precision: an edge that is 24h by the
+// typed answers is 0h, however the sum of the two reals rounds.
+TEST(FieldScale, AnEdgeOfExactly24HoursByTheAnswersIsZeroHours) {
+  struct Case {
+    int h, m;
+    double width;
+    int left[3], right[3];
+  };
+  const Case cases[] = {
+      {23, 54, 0.2, {0, 0, 0}, {23, 48, 0}},
+      {23, 39, 0.7, {0, 0, 0}, {23, 18, 0}},
+      {0, 6, 0.2, {0, 12, 0}, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "centre " << c.h << "h " << c.m << "m, width " << c.width);
+    ChartSettings s = FieldSettings();
+    ASSERT_TRUE(RoundToFloat48(c.h + c.m / 60.0, s.centreAlpha));
+    ASSERT_TRUE(RoundToFloat48(c.width, s.fieldAlpha));
+    const Scale scale = Draw(s);
+    ExpectHours(scale, 54, c.left[0], c.left[1], c.left[2]);
     ExpectHours(scale, 582, c.right[0], c.right[1], c.right[2]);
   }
 }
