@@ -8,13 +8,12 @@
 #include <cstring>
 
 #include "almanac/almanac_backend.h"
+#include "almanac/text_family.h"
 #include "base/cairo_finish.h"
 
 namespace traseu::almanac {
 
 namespace {
-
-constexpr char kFamily[] = "DejaVu Sans";
 
 // Millimetres as the context's device units: 25.4 units to the inch. No hinting and no rounding
 // of glyph positions, which at these units would snap letters to whole millimetres.
@@ -32,7 +31,7 @@ void SetUpContext(PangoContext* context) {
 PangoLayout* LayOutText(PangoContext* context, const char* text, double size, int bold) {
   PangoLayout* layout = pango_layout_new(context);
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, kFamily);
+  pango_font_description_set_family(font, kTextFamily);
   pango_font_description_set_weight(font, bold != 0 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE + 0.5));
   pango_layout_set_font_description(layout, font);

@@ -77,9 +77,6 @@ struct Page {
   std::vector<PageItem> items;  // in drawing order
 };
 
-// The family of every text of the page (fontconfig finds it; fonts-dejavu-core).
-extern const char kTextFamily[];
-
 // Points to millimetres.
 constexpr double kMmPerPoint = 25.4 / 72;
 

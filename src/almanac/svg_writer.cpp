@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "almanac/page_render.h"
+#include "almanac/text_family.h"
 #include "base/output_file.h"
 
 namespace traseu::almanac {

@@ -13,6 +13,7 @@
 #include "display/font.h"
 #include "display/graphics.h"
 #include "display/record.h"
+#include "sky/bright_stars.h"
 #include "sky/star_record.h"
 
 namespace traseu {

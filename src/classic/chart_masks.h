@@ -27,7 +27,6 @@ struct ChartMasks {
 constexpr std::uint8_t kSkyName = 1;
 constexpr std::uint8_t kSkyStar = 2;
 constexpr std::uint8_t kSkyLine = 4;
-constexpr double kBrightMagnitude = 3;
 
 // A canvas pixel.
 struct Pixel {
