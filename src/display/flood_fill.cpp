@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "display/canvas.h"
+#include "display/draw_target.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
 #include "display/record.h"
@@ -24,11 +25,13 @@ void SetFillStyle(int pattern, int colour) {
 }
 
 void FloodFill(int x, int y, int border) {
-  const int width = canvas.width;
-  const int height = canvas.height;
+  Canvas& target = *drawTarget.canvas;
+  GraphicsRecord& record = *drawTarget.record;
+  const int width = target.width;
+  const int height = target.height;
   if (x < 0 || y < 0 || x >= width || y >= height) return;
   const std::uint8_t stop = static_cast<std::uint8_t>(WrapColour(border));
-  std::uint8_t* pixels = canvas.pixels.data();
+  std::uint8_t* pixels = target.pixels.data();
   // Reached pixels are marked 16 while the fill spreads (so pixels already of the fill colour
   // are passed through, not mistaken for reached ones) and painted at the end.
   constexpr std::uint8_t kReached = 16;
@@ -77,7 +80,7 @@ void FloodFill(int x, int y, int border) {
 
   // Paint the reached pixels and keep them, row by row, as runs for the vector exports.
   const auto fill = static_cast<std::uint8_t>(graphicsState.fillColour);
-  StartFillRecord(fill);
+  StartFillRecord(record, fill);
   for (int row = top; row <= bottom; ++row) {
     std::uint8_t* line = pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
     int runStart = -1;
@@ -87,7 +90,7 @@ void FloodFill(int x, int y, int border) {
         line[i] = fill;
         if (runStart < 0) runStart = i;
       } else if (runStart >= 0) {
-        RecordFillRun(row, runStart, i - 1);
+        RecordFillRun(record, row, runStart, i - 1);
         runStart = -1;
       }
     }

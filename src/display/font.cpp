@@ -5,6 +5,7 @@
 
 #include "base/round.h"
 #include "display/canvas.h"
+#include "display/draw_target.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
 #include "display/raster_line.h"
@@ -129,16 +130,17 @@ void OutTextXY(int x, int y, const char* text) {
   if (box.width == 0) return;
   // Texts wholly off the canvas draw and record nothing; the others are near enough for their
   // pixel coordinates to fit an int.
-  if (static_cast<long long>(x) + box.width <= 0 || x >= canvas.width ||
+  Canvas& target = *drawTarget.canvas;
+  if (static_cast<long long>(x) + box.width <= 0 || x >= target.width ||
       static_cast<long long>(y) + box.height <= 0 ||
-      static_cast<long long>(y) + box.top >= canvas.height)
+      static_cast<long long>(y) + box.top >= target.height)
     return;
   const int colour = graphicsState.colour;
   VisibleLine visible;
   ForEachStroke(text, std::strlen(text), size, [&](int x1, int y1, int x2, int y2) {
-    RasterLine(x + x1, y + y1, x + x2, y + y2, colour, false, visible);
+    RasterLine(target, x + x1, y + y1, x + x2, y + y2, colour, false, visible);
   });
-  RecordText(x, y, size, colour, text);
+  RecordText(*drawTarget.record, x, y, size, colour, text);
 }
 
 void ForEachTextStroke(const char* text, std::size_t count, int size, TextStroke stroke,

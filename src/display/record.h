@@ -46,8 +46,9 @@ struct GraphicsRecord {
 // The one program-wide record, cleared by InitGraph.
 extern GraphicsRecord graphicsRecord;
 
-// Empties the record, keeping its capacity.
+// Empties the program-wide record, or the one given, keeping its capacity.
 void ClearRecord();
+void ClearRecord(GraphicsRecord& record);
 
 // Whether the operations drawn from now on are kept (the program keeps them only for --svg and
 // --pdf; the label measurements keep them while they read them back through KeptRecord).
@@ -67,13 +68,15 @@ struct KeptRecord {
 // drawing does not allocate; nothing when it is not.
 void ReserveRecord(int width, int height);
 
-// Appends one operation; the coordinates are canvas pixels.
-void RecordLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor);
-void RecordPixel(int x, int y, int colour);
-void RecordText(int x, int y, int size, int colour, const char* text);
+// Appends one operation to record when it is kept; the coordinates are canvas pixels. The
+// graphics operations pass the record of their target (drawTarget.record).
+void RecordLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colour, int lineStyle,
+                bool yMajor);
+void RecordPixel(GraphicsRecord& record, int x, int y, int colour);
+void RecordText(GraphicsRecord& record, int x, int y, int size, int colour, const char* text);
 
-// A fill is recorded as StartFillRecord followed by its runs in any order.
-void StartFillRecord(int colour);
-void RecordFillRun(int y, int x1, int x2);
+// A fill is recorded as StartFillRecord followed by its runs in any order, in one record.
+void StartFillRecord(GraphicsRecord& record, int colour);
+void RecordFillRun(GraphicsRecord& record, int y, int x1, int x2);
 
 }  // namespace traseu
