@@ -21,8 +21,8 @@ namespace {
 
 // The classic chart's in-range tests of the stars: strictly inside the band or the field.
 bool InLayout(const ChartSettings& settings, double alpha, double delta) {
-  if (IsBandLayout(settings.planet)) return BandInRange(delta, settings.deltamax);
-  if (!IsFieldLayout(settings.planet)) return false;
+  if ((settings.layout == Layout::Band)) return BandInRange(delta, settings.deltamax);
+  if (!(settings.layout == Layout::Field)) return false;
   double px = 0;
   double py = 0;
   FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha, px,
@@ -101,7 +101,7 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
   ApparentPlace(date.day, settings.planet, point.alpha, point.delta, settings.ephemeris,
                 settings.equinox);
   point.inLayout = true;
-  if (IsFieldLayout(settings.planet)) {
+  if ((settings.layout == Layout::Field)) {
     double px = 0;
     double py = 0;
     FieldProject(point.alpha, settings.centreAlpha, point.delta, settings.centreDelta,
@@ -137,7 +137,7 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
     GatherFigures(settings, grid, *table, content);
   }
 
-  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
+  if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
   TrackGathering track{&settings, &content};
   WalkTrackDates(settings.year, settings.step, GatherTrackPoint, &track);
 }

@@ -148,8 +148,8 @@ void DrawChartMasks(const ChartSettings& settings, ScratchCanvas& scratch, Chart
   NumberParts(scratch.canvas, masks, stack);
 
   ClearScratch(scratch);
-  if (IsBandLayout(settings.planet)) DrawBandScale(lit);
-  if (IsFieldLayout(settings.planet)) DrawFieldScale(lit);
+  if ((settings.layout == Layout::Band)) DrawBandScale(lit);
+  if ((settings.layout == Layout::Field)) DrawFieldScale(lit);
   MarkScale(scratch, masks);
   ClearScratch(scratch);
 }

@@ -59,7 +59,7 @@ void DrawDegreesGroup(double degrees, int r, int y0, bool lowSeconds) {
 }  // namespace
 
 void DrawFieldScale(const ChartSettings& settings) {
-  if (!IsFieldLayout(settings.planet)) return;
+  if (!(settings.layout == Layout::Field)) return;
   const int x = GetMaxX();
   const int y = GetMaxY();
   const int m = settings.margin;

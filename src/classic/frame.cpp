@@ -13,10 +13,10 @@ void DrawFrame(const ChartSettings& settings) {
   const int x = GetMaxX();
   const int y = GetMaxY();
   const int m = settings.margin;
-  if (IsBandLayout(settings.planet)) {
+  if ((settings.layout == Layout::Band)) {
     Rectangle(m, m, x - m, Round(y / 2.0) - 15);
     Rectangle(m, Round(y / 2.0) + 15, x - m, y - m);
-  } else if (IsFieldLayout(settings.planet)) {
+  } else if ((settings.layout == Layout::Field)) {
     Rectangle(m, m + 20, x - m, y - m - 20);
   }
 }
@@ -131,7 +131,7 @@ void DrawDeclinations(int m, int colour, int deltamax) {
 }  // namespace
 
 void DrawBandScale(const ChartSettings& settings) {
-  if (!IsBandLayout(settings.planet)) return;
+  if (!(settings.layout == Layout::Band)) return;
   const int x = GetMaxX();
   const int y = GetMaxY();
   const int m = settings.margin;

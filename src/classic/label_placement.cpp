@@ -318,7 +318,7 @@ void PlaceLabels(const ChartSettings& settings, LabelCorrections& corrections,
 void PlaceLabels(const ChartSettings& settings, const char* catalogue, const char* figures,
                  LabelCorrections& corrections, LabelPlacement& placement) {
   placement = LabelPlacement{};
-  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
+  if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
 
   MarkPoints marks;
   std::vector<Pixel> dots;

@@ -124,7 +124,7 @@ bool InBox(const DrawnLabel& l, const Pixel& p) {
 
 void MeasureLabelOverlaps(const ChartSettings& settings, LabelOverlaps& overlaps) {
   overlaps = LabelOverlaps{};
-  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
+  if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
   // Everything is drawn into a scratch canvas of its own, never on the program-wide one.
   ScratchCanvas scratch;
   ChartMasks masks;

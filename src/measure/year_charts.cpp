@@ -22,7 +22,7 @@ constexpr Field kFields2027[4] = {
 
 ChartSettings YearChart2027(int planet) {
   ChartSettings s = YearChartSettings(planet, 2027);
-  if (IsFieldLayout(planet)) {
+  if ((LayoutOfPlanet(planet) == Layout::Field)) {
     const Field& f = kFields2027[planet - 4];
     s.centreAlpha = f.centreAlpha;
     s.centreDelta = f.centreDelta;

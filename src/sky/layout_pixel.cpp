@@ -44,11 +44,11 @@ bool FieldPixel(double px, double py, double w, double h, int margin, const Pixe
 
 bool LayoutPixel(const ChartSettings& settings, const PixelGrid& grid, double alpha, double delta,
                  RangeTests tests, long long& x, long long& y) {
-  if (IsBandLayout(settings.planet)) {
+  if ((settings.layout == Layout::Band)) {
     if (tests.band && !BandInRange(delta, settings.deltamax)) return false;
     return BandPixel(alpha, delta, settings.margin, settings.deltamax, grid, x, y);
   }
-  if (!IsFieldLayout(settings.planet)) return false;
+  if (!(settings.layout == Layout::Field)) return false;
   double px = 0;
   double py = 0;
   FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha, px,

@@ -19,7 +19,7 @@ constexpr int kMarginColour = 11;
 ChartSettings FieldSettings() {
   ChartSettings s;
   s.year = 2027;
-  s.planet = 5;
+  SetPlanet(s, 5);
   s.margin = 23;
   s.marginColour = kMarginColour;
   s.centreAlpha = 3.5;
@@ -208,18 +208,18 @@ TEST(FieldScale, ValuesAreRoundedToWholeNumbersTiesToEven) {
 
 TEST(FieldScale, JupiterStandsFurtherLeftAndOtherPlanetsDrawNothing) {
   ChartSettings s = FieldSettings();
-  s.planet = 4;
+  SetPlanet(s, 4);
   Scale scale = Draw(s);
   EXPECT_EQ(test::CountTexts(scale.texts, 257, 13, 5, kMarginColour, "JUPITER "), 1);
   for (int planet : {6, 7}) {
-    s.planet = static_cast<std::int16_t>(planet);
+    SetPlanet(s, planet);
     scale = Draw(s);
     EXPECT_EQ(test::CountTexts(scale.texts, 275, 13, 5, kMarginColour,
                                planet == 6 ? "URANUS " : "NEPTUN "),
               1);
   }
   for (int planet : {3, 9}) {
-    s.planet = static_cast<std::int16_t>(planet);
+    SetPlanet(s, planet);
     Draw(s);
     EXPECT_TRUE(graphicsRecord.ops.empty()) << planet;
   }

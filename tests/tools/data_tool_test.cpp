@@ -96,7 +96,7 @@ TEST_F(DataToolOnFixtures, CatalogueDrawsThroughTheStarPass) {
   int driver = 0, mode = 0;
   InitGraph(driver, mode, "bgi");
   ChartSettings settings;
-  settings.planet = 1;
+  SetPlanet(settings, 1);
   settings.margin = 17;
   settings.deltamax = 30;
   settings.limitingMagnitude = 20;
@@ -240,7 +240,7 @@ class BandFileOnFixtures : public DataToolOnFixtures {
     ResizeCanvas(640, 480);
     int driver = 0, mode = 0;
     InitGraph(driver, mode, "bgi");
-    settings_.planet = 1;
+    SetPlanet(settings_, 1);
     settings_.margin = 17;
     settings_.deltamax = 30;
     ReadFigures(settings_, CanvasGrid(), File("constm.dat").c_str(), table_);

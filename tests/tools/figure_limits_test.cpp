@@ -90,7 +90,7 @@ TEST(FigureLimits, DropsTheShortestEndSegmentsToFitAThousandLines) {
   EXPECT_EQ(Count(run.out, "scos:"), 57 + 0) << run.out;
   // The program's reader takes the file.
   ChartSettings settings;
-  settings.planet = 4;
+  SetPlanet(settings, 4);
   settings.margin = 20;
   settings.centreAlpha = 12;
   settings.fieldAlpha = 4;

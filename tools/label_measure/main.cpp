@@ -163,7 +163,7 @@ void PrintTotals(const char* name, const Totals& t) {
 // (halved with half).
 ChartSettings ChartOf(int planet, int year, bool half) {
   ChartSettings s = BaseSettings(planet, year);
-  if (IsFieldLayout(planet)) {
+  if ((LayoutOfPlanet(planet) == Layout::Field)) {
     FitField(s);
     if (half) {
       s.fieldAlpha /= 2;
@@ -199,7 +199,7 @@ int RunChecks(const std::string& check, int from, int to, const std::string& pla
       ++charts;
       if (check == "names") {
         NameCounts c;
-        CheckNames(s, IsBandLayout(planet) ? band : field, c);
+        CheckNames(s, (LayoutOfPlanet(planet) == Layout::Band) ? band : field, c);
         std::printf(
             "%s %d | names %2d outside %2d cut %2d | inside segments %3d drawn %3d | "
             "segments drawn %3d | %s\n",
@@ -325,7 +325,7 @@ int Run(int argc, char** argv) {
       std::printf("%-14s | %s | %s | %6.1f |%s\n", chart, OverlapText(o0).c_str(),
                   OverlapText(o1).c_str(),
                   std::chrono::duration<double, std::milli>(stop - start).count(), corr.c_str());
-      if (IsFieldLayout(planet)) {
+      if ((LayoutOfPlanet(planet) == Layout::Field)) {
         std::printf("%-14s   field centre %.4f h %.3f deg, %.2f h x %.1f deg\n", "", s.centreAlpha,
                     s.centreDelta, s.fieldAlpha, s.fieldDelta);
       }
