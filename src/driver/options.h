@@ -12,7 +12,8 @@ namespace traseu {
 enum class ChartStyle { Classic, Almanac };
 
 // What the command line asks for. The dialog asks everything about the chart; these only say
-// where the data is, how large the canvas is, what to write and how to compute.
+// where the data is, how large the canvas is, what to write and how to compute. Each option is a
+// row of OptionTable (driver/options_table.h), which parsing, usage and --help all read.
 struct Options {
   std::string dataDir;  // --data DIR; empty: the working directory
   int width = 640;      // --size WxH, pixels
