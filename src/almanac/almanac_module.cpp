@@ -135,13 +135,21 @@ void Paint(cairo_t* cr, const AlmanacDrawing& d, const AlmanacFilter& f) {
   for (std::size_t i = 0; i < d.itemCount; ++i) {
     const AlmanacItem& item = d.items[i];
     if (f.onlyItem >= 0 && static_cast<std::size_t>(f.onlyItem) != i) continue;
-    if (item.layer < 0 || item.layer >= 10 || f.layers[item.layer] == 0) continue;
+    if (item.layer < 0 || item.layer >= kAlmanacLayerSlots || f.layers[item.layer] == 0) continue;
     if (f.brightOnly != 0 && item.kind == 0 && item.bright == 0) continue;
     DrawItem(cr, d, item, f.halos != 0);
   }
 }
 
-constexpr AlmanacFilter kEverything = {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, -1, 1, 1, 0};
+// Every layer, with halos, over the paper.
+AlmanacFilter Everything() {
+  AlmanacFilter f{};
+  for (int& l : f.layers) l = 1;
+  f.onlyItem = -1;
+  f.halos = 1;
+  f.paper = 1;
+  return f;
+}
 
 struct Sink {
   AlmanacWrite write;
@@ -162,7 +170,7 @@ bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
-  Paint(cr, *d, kEverything);
+  Paint(cr, *d, Everything());
   return FinishCairo(surface, cr);
 }
 
@@ -173,7 +181,7 @@ bool WritePng(const AlmanacDrawing* d, int dpi, AlmanacWrite write, void* closur
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, perMm, perMm);
-  Paint(cr, *d, kEverything);
+  Paint(cr, *d, Everything());
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   Sink sink{write, closure};

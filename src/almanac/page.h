@@ -29,8 +29,26 @@ struct Colour {
 };
 
 // What an item is, for the SVG's groups and for the measurements; in drawing order.
-enum class Layer { Grid, Figures, Stars, Names, Track, Labels, Frame, Scales, Titles, Key };
-constexpr int kLayerCount = 10;
+// The page's layers in painting order, each an SVG group of its name.
+enum class Layer {
+  MilkyWay,
+  Grid,
+  Boundaries,
+  Figures,
+  Stars,
+  Names,
+  StarNames,
+  Track,
+  Events,
+  Labels,
+  Frame,
+  Scales,
+  Locator,
+  Titles,
+  Key,
+  EventsTable,
+};
+constexpr int kLayerCount = 16;
 
 // "grid", "figures", ... as the SVG groups are named.
 const char* LayerName(Layer layer);

@@ -13,7 +13,9 @@ namespace traseu::almanac {
 
 const char* LayerName(Layer layer) {
   static constexpr const char* kNames[kLayerCount] = {
-      "grid", "figures", "stars", "names", "track", "labels", "frame", "scales", "titles", "key"};
+      "milky-way", "grid",   "boundaries", "figures",     "stars", "names",
+      "starnames", "track",  "events",     "labels",      "frame", "scales",
+      "locator",   "titles", "key",        "events-table"};
   return kNames[static_cast<int>(layer)];
 }
 
