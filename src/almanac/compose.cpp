@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "almanac/box_grid.h"
 #include "almanac/clutter.h"
 #include "almanac/date_marks.h"
 #include "almanac/label_placement.h"
@@ -22,6 +24,10 @@ namespace {
 
 // The figure lines' width, mm at A4 (times the layout's scale).
 constexpr double kFigureLine = 0.3 * kMmPerPoint;
+// The cell of the grid that finds a star's neighbours, mm at A4, and the room its boxes are
+// grown by beyond the farthest reach of a halo, mm, so rounding cannot leave a neighbour out.
+constexpr double kHaloCell = 1.0;
+constexpr double kSlack = 1e-6;
 
 void AddFigures(const Furnishing& c, const SkyContent& content) {
   if (!content.figureLines) return;
@@ -63,11 +69,24 @@ void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter, 
     c.page.items.push_back(std::move(item));
   }
   // A halo stops short of the discs drawn before it, so that a close pair stays two round
-  // discs instead of one disc and a crescent; lines still stop short of both.
+  // discs instead of one disc and a crescent; lines still stop short of both. Only the discs
+  // whose halo could reach it are looked at: those the grid files near it.
+  const double fullHalo = kStarHalo * s;
+  std::vector<Box> reach;  // each disc with a full halo, a little more
+  for (std::size_t i = first; i < c.page.items.size(); ++i) {
+    const Point p = c.page.items[i].centre;
+    reach.push_back(Grow({p.x, p.y, p.x, p.y}, c.page.items[i].diameter / 2 + fullHalo + kSlack));
+  }
+  const BoxGrid grid = IndexBoxes(reach, kHaloCell * s);
+  std::vector<std::uint32_t> near;
   for (std::size_t i = first; i < c.page.items.size(); ++i) {
     PageItem& item = c.page.items[i];
-    double halo = kStarHalo * s;
-    for (std::size_t j = first; j < i; ++j) {
+    double halo = fullHalo;
+    const Point p = item.centre;
+    GridCandidates(grid, Grow({p.x, p.y, p.x, p.y}, item.diameter / 2 + kSlack), near);
+    for (const std::uint32_t k : near) {
+      const std::size_t j = first + k;
+      if (j >= i) break;
       const PageItem& before = c.page.items[j];
       const double reach = (item.diameter + before.diameter) / 2 + halo;
       if (std::fabs(item.centre.x - before.centre.x) > reach) continue;
