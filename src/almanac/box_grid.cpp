@@ -29,23 +29,20 @@ void Range(double a, double b, double origin, double cell, int count, int& i0, i
   i1 = std::max(ia, ib);
 }
 
-struct Cells {
-  int c0, c1, r0, r1;
-};
-
-Cells CellsOf(const BoxGrid& g, const Box& b) {
-  Cells s{};
-  Range(b.left, b.right, g.left, g.cell, g.columns, s.c0, s.c1);
-  Range(b.top, b.bottom, g.top, g.cell, g.rows, s.r0, s.r1);
-  return s;
-}
-
 // How many cells of side cell an axis from lo to hi needs, at least one.
 int CellCount(double lo, double hi, double cell) {
   return std::max(1, static_cast<int>(std::ceil((hi - lo) / cell)));
 }
 
 }  // namespace
+
+GridSpan GridCellsOf(const BoxGrid& g, const Box& b) {
+  if (g.columns == 0 || g.rows == 0) return {0, -1, 0, -1};
+  GridSpan s{};
+  Range(b.left, b.right, g.left, g.cell, g.columns, s.c0, s.c1);
+  Range(b.top, b.bottom, g.top, g.cell, g.rows, s.r0, s.r1);
+  return s;
+}
 
 BoxGrid IndexBoxes(const std::vector<Box>& boxes, double cell) {
   BoxGrid g;
@@ -80,10 +77,10 @@ BoxGrid IndexBoxes(const std::vector<Box>& boxes, double cell) {
   // Counting sort of the entries into their cells.
   const std::size_t cellCount = static_cast<std::size_t>(g.columns) * g.rows;
   g.start.assign(cellCount + 1, 0);
-  std::vector<Cells> spans(boxes.size());
+  std::vector<GridSpan> spans(boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    spans[i] = CellsOf(g, boxes[i]);
-    const Cells& s = spans[i];
+    spans[i] = GridCellsOf(g, boxes[i]);
+    const GridSpan& s = spans[i];
     for (int r = s.r0; r <= s.r1; ++r)
       for (int c = s.c0; c <= s.c1; ++c) ++g.start[static_cast<std::size_t>(r) * g.columns + c + 1];
   }
@@ -91,7 +88,7 @@ BoxGrid IndexBoxes(const std::vector<Box>& boxes, double cell) {
   g.entries.resize(g.start[cellCount]);
   std::vector<std::uint32_t> fill(g.start.begin(), g.start.end() - 1);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const Cells& s = spans[i];
+    const GridSpan& s = spans[i];
     for (int r = s.r0; r <= s.r1; ++r)
       for (int c = s.c0; c <= s.c1; ++c)
         g.entries[fill[static_cast<std::size_t>(r) * g.columns + c]++] =
@@ -102,8 +99,8 @@ BoxGrid IndexBoxes(const std::vector<Box>& boxes, double cell) {
 
 void GridCandidates(const BoxGrid& grid, const Box& box, std::vector<std::uint32_t>& out) {
   out.clear();
-  if (grid.columns == 0) return;
-  const Cells s = CellsOf(grid, box);
+  const GridSpan s = GridCellsOf(grid, box);
+  if (s.c0 > s.c1) return;
   for (int r = s.r0; r <= s.r1; ++r) {
     const std::size_t row = static_cast<std::size_t>(r) * grid.columns;
     out.insert(out.end(), grid.entries.begin() + grid.start[row + s.c0],

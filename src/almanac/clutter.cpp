@@ -1,37 +1,105 @@
 #include "almanac/clutter.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "almanac/page_geometry.h"
 
 namespace traseu::almanac {
+
+namespace {
+
+// Side of the grids' cells, mm; how much the filed boxes are grown, mm, so that rounding in the
+// exact tests cannot find a thing the grid left out; from how many things Near's part is indexed.
+constexpr double kCell = 2.0;
+constexpr double kSlack = 1e-6;
+constexpr std::size_t kIndexFrom = 64;
+
+// Calls keep(i), ascending, for every i < count that may lie near query: through grid for the
+// first indexed, then all the others.
+template <class Keep>
+void EachNear(const BoxGrid& grid, std::size_t indexed, std::size_t count, const Box& query,
+              Keep keep) {
+  std::size_t from = 0;
+  if (indexed > 0 && indexed <= count) {
+    std::vector<std::uint32_t> found;
+    GridCandidates(grid, query, found);
+    for (const std::uint32_t i : found)
+      if (i < indexed) keep(i);
+    from = indexed;
+  }
+  for (std::size_t i = from; i < count; ++i) keep(i);
+}
+
+// True when hit(i) holds for some i < count that may lie near query.
+template <class Hit>
+bool AnyNear(const BoxGrid& grid, std::size_t indexed, std::size_t count, const Box& query,
+             Hit hit) {
+  std::size_t from = 0;
+  if (indexed > 0 && indexed <= count) {
+    if (GridAny(grid, query, [&](std::uint32_t i) { return i < indexed && hit(i); })) return true;
+    from = indexed;
+  }
+  for (std::size_t i = from; i < count; ++i)
+    if (hit(i)) return true;
+  return false;
+}
+
+}  // namespace
+
+void IndexClutter(Clutter& c) {
+  std::vector<Box> boxes;
+  boxes.reserve(c.segA.size());
+  for (std::size_t i = 0; i < c.segA.size(); ++i) {
+    const Point a = c.segA[i];
+    const Point b = c.segB[i];
+    boxes.push_back(Grow(
+        {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, kSlack));
+  }
+  c.segGrid = IndexBoxes(boxes, kCell);
+  c.segIndexed = c.segA.size();
+  boxes.clear();
+  for (std::size_t i = 0; i < c.discCentre.size(); ++i) {
+    const Point p = c.discCentre[i];
+    boxes.push_back(Grow({p.x, p.y, p.x, p.y}, c.discRadius[i] + kSlack));
+  }
+  c.discGrid = IndexBoxes(boxes, kCell);
+  c.discIndexed = c.discCentre.size();
+}
 
 Clutter Near(const Clutter& c, const Box& region) {
   Clutter o;
   o.trackHalf = c.trackHalf;
   const Box r = Grow(region, c.trackHalf + kClearance);
-  for (std::size_t i = 0; i < c.segA.size(); ++i) {
+  EachNear(c.segGrid, c.segIndexed, c.segA.size(), r, [&](std::size_t i) {
     if (SegmentMeetsBox(c.segA[i], c.segB[i], r)) {
       o.segA.push_back(c.segA[i]);
       o.segB.push_back(c.segB[i]);
     }
-  }
-  for (std::size_t i = 0; i < c.discCentre.size(); ++i) {
+  });
+  EachNear(c.discGrid, c.discIndexed, c.discCentre.size(), r, [&](std::size_t i) {
     if (DistanceToBox(c.discCentre[i], r) < c.discRadius[i]) {
       o.discCentre.push_back(c.discCentre[i]);
       o.discRadius.push_back(c.discRadius[i]);
     }
-  }
+  });
   for (const Box& b : c.boxes) {
     if (Overlap(b, Grow(r, kTextGap))) o.boxes.push_back(b);
   }
+  if (o.segA.size() + o.discCentre.size() >= kIndexFrom) IndexClutter(o);
   return o;
 }
 
 bool Clear(const Clutter& near, const Box& box, double clearance, double textGap) {
   const Box grown = Grow(box, near.trackHalf + clearance);
-  for (std::size_t i = 0; i < near.segA.size(); ++i)
-    if (SegmentMeetsBox(near.segA[i], near.segB[i], grown)) return false;
-  for (std::size_t i = 0; i < near.discCentre.size(); ++i)
-    if (DistanceToBox(near.discCentre[i], box) < near.discRadius[i] + clearance) return false;
+  if (AnyNear(near.segGrid, near.segIndexed, near.segA.size(), grown,
+              [&](std::size_t i) { return SegmentMeetsBox(near.segA[i], near.segB[i], grown); }))
+    return false;
+  if (AnyNear(near.discGrid, near.discIndexed, near.discCentre.size(), Grow(box, clearance),
+              [&](std::size_t i) {
+                return DistanceToBox(near.discCentre[i], box) < near.discRadius[i] + clearance;
+              }))
+    return false;
   const Box spaced = Grow(box, textGap);
   for (const Box& b : near.boxes)
     if (Overlap(b, spaced)) return false;

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
+#include "almanac/box_grid.h"
 #include "almanac/page.h"
 #include "almanac/page_layout.h"
 
@@ -14,17 +16,26 @@ constexpr double kTextGap = 1.0;     // between two texts
 
 // The things of the page a text keeps off, mm: track chords and ticks as segments a-b (kept
 // off by trackHalf more, half the track's width), star discs (centre, radius including the
-// halo), and the boxes of the texts placed so far.
+// halo), and the boxes of the texts placed so far. The grids file the first segIndexed segments
+// and discIndexed discs (IndexClutter), which Near and Clear look up through them, the rest one
+// by one: segments and discs may be added after IndexClutter, but not changed or taken away.
 struct Clutter {
   double trackHalf = 0;
   std::vector<Point> segA, segB;
   std::vector<Point> discCentre;
   std::vector<double> discRadius;
   std::vector<Box> boxes;
+  BoxGrid segGrid, discGrid;
+  std::size_t segIndexed = 0;
+  std::size_t discIndexed = 0;
 };
 
+// Files every segment (by its bounding box) and every disc (centre and radius) of c in its grids.
+void IndexClutter(Clutter& c);
+
 // The part of c that can meet a box lying within region, trackHalf kept: region grown by
-// trackHalf and kClearance (and boxes by kTextGap more), both as at A4, not scaled.
+// trackHalf and kClearance (and boxes by kTextGap more), both as at A4, not scaled. Each kind in
+// c's order; indexed when it holds many.
 Clutter Near(const Clutter& c, const Box& region);
 
 // True when box keeps near's segments at trackHalf + clearance, its discs at clearance and its

@@ -128,6 +128,7 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
     LocateMarks(c, content, pieces, marks);
     KeepOffTicks(marks, layout.scale, clutter);
     clutter.trackHalf = kTrackLine * layout.scale / 2;
+    IndexClutter(clutter);
     if (autoLabels) {
       PlaceNames(c, content, faint, clutter, report);
       ChooseLabelPlaces(c, marks, pieces, corrections, clutter, report);

@@ -42,6 +42,13 @@ void PlaceNames(const Furnishing& c, const SkyContent& content, const Clutter& f
                 Clutter& clutter, PlacementReport& report) {
   if (!content.figureNames) return;
   const double s = c.layout.scale;
+  // The clutter with the faint stars too, its boxes kept the same as clutter's.
+  Clutter everyStar = clutter;
+  everyStar.discCentre.insert(everyStar.discCentre.end(), faint.discCentre.begin(),
+                              faint.discCentre.end());
+  everyStar.discRadius.insert(everyStar.discRadius.end(), faint.discRadius.begin(),
+                              faint.discRadius.end());
+  IndexClutter(everyStar);
   for (const SkyFigure& figure : content.figures) {
     if (figure.name.empty()) continue;
     // The middle of the figure's drawn points that lie in the frame.
@@ -65,11 +72,6 @@ void PlaceNames(const Furnishing& c, const SkyContent& content, const Clutter& f
     const Box region = Grow(item.box, kNameReach * s);
     // First a place within half the reach that hides no star at all, then one anywhere
     // within reach clear of the bright ones.
-    Clutter everyStar = clutter;
-    everyStar.discCentre.insert(everyStar.discCentre.end(), faint.discCentre.begin(),
-                                faint.discCentre.end());
-    everyStar.discRadius.insert(everyStar.discRadius.end(), faint.discRadius.begin(),
-                                faint.discRadius.end());
     bool placed = PlaceNear(c, item, Near(everyStar, region), kNameReach * s / 2);
     if (!placed) placed = PlaceNear(c, item, Near(clutter, region), kNameReach * s);
     if (!placed) {
@@ -83,6 +85,7 @@ void PlaceNames(const Furnishing& c, const SkyContent& content, const Clutter& f
     keep.left -= kNameSpace * s;
     keep.right += kNameSpace * s;
     clutter.boxes.push_back(keep);
+    everyStar.boxes.push_back(keep);
     c.page.items.push_back(std::move(item));
   }
 }
