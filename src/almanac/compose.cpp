@@ -28,6 +28,8 @@ constexpr double kFigureLine = 0.3 * kMmPerPoint;
 // grown by beyond the farthest reach of a halo, mm, so rounding cannot leave a neighbour out.
 constexpr double kHaloCell = 1.0;
 constexpr double kSlack = 1e-6;
+// How far inside the frame a disc's halo must end to be drawn without the clip, mm.
+constexpr double kClipRoom = 1.0;
 
 void AddFigures(const Furnishing& c, const SkyContent& content) {
   if (!content.figureLines) return;
@@ -57,6 +59,11 @@ void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter, 
     item.centre = ProjectOnPage(c.settings, c.layout, star.alpha, star.delta, strip);
     item.diameter = StarDiameter(star.magnitude, c.settings.limitingMagnitude, s);
     const double halo = kStarHalo * s;
+    // A disc well inside a frame rectangle, halo and all, needs no clip: it paints the same.
+    const Point p = item.centre;
+    const Box ink = Grow({p.x, p.y, p.x, p.y}, item.diameter / 2 + halo + kClipRoom);
+    for (int f = 0; f < c.layout.frames; ++f)
+      if (Inside(ink, c.layout.frame[f])) item.clipToSky = false;
     item.haloColour = c.scheme.paper;
     if (star.magnitude < kBrightMagnitude) {
       item.bright = true;
