@@ -26,6 +26,7 @@ void Flatten(const Page& page, FlatPage& flat) {
   std::size_t stepCount = 0;
   for (const PageItem& item : page.items) stepCount += item.steps.size();
   flat.steps.reserve(stepCount);
+  flat.items.reserve(page.items.size());
   for (const Box& b : page.sky) flat.sky.insert(flat.sky.end(), {b.left, b.top, b.right, b.bottom});
   for (const PageItem& item : page.items) {
     AlmanacItem a{};
