@@ -119,9 +119,12 @@ bool BestLabel(const Labels& labels, const std::vector<TrackPiece>& pieces, int 
                          (item.box.top + item.box.bottom) / 2};
       const Point off = Sub(centre, m.point);
       const bool inner = off.x * m.inward.x + off.y * m.inward.y > 0;
+      // The cost without its two searched terms is never more than the cost (the same sums
+      // with 0 for them): a place it already rules out needs no search.
+      const double moved = distance + 0.05 * Length(d);
+      if (moved + (inner ? 5 * s : 0) >= best) continue;
       const double cost =
-          distance + 0.05 * Length(d) +
-          (NearerToAnotherMark(labels.marks, k, item.box, distance, s) ? 4 * s : 0) +
+          moved + (NearerToAnotherMark(labels.marks, k, item.box, distance, s) ? 4 * s : 0) +
           (NearOtherLeg(item.box, others, s) ? 2 * s : 0) + (inner ? 5 * s : 0);
       if (cost >= best) continue;
       if (!LabelClear(c, m, item, near)) continue;
