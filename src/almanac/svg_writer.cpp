@@ -1,11 +1,9 @@
 #include "almanac/svg_writer.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "almanac/page_render.h"
+#include "almanac/svg_number.h"
 #include "almanac/text_family.h"
 #include "base/output_file.h"
 
@@ -21,20 +19,11 @@ const char* LayerName(Layer layer) {
 
 namespace {
 
-void Number(std::string& out, double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  // "-0.000" reads as 0.
-  if (std::strcmp(text, "-0.000") == 0) std::snprintf(text, sizeof text, "0.000");
-  out += text;
-}
+void Number(std::string& out, double v) { AppendDecimal3(out, v); }
 
 std::string Hex(const Colour& c) {
-  auto channel = [](double v) {
-    return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0), 1.0) * 255));
-  };
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b));
+  std::string text;
+  AppendHexColour(text, c);
   return text;
 }
 
