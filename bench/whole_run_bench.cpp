@@ -1,7 +1,9 @@
 // Whole runs of the program, each a fresh process as a user starts it: the main job (the Mars
 // 2027 band chart of the committed catalogue to magnitude 9, figures and names, step 0.125, a
 // PNG and no window) and its floor (a process with the same libraries that reads the catalogue
-// and encodes the same image), so their ratio can be read from one run.
+// and encodes the same image), so their ratio can be read from one run. And the almanac style at
+// the data's full depth (stars to magnitude 9, the precise ephemeris, print colours): Mercury 2031
+// on the band as PDF and as a 300 dpi PNG, Saturn 2031 on its field as PDF.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -111,5 +113,44 @@ void BM_MainJobOverFloor(benchmark::State& state) {
   state.counters["job_over_floor"] = floorMs > 0 ? jobMs / floorMs : 0;
 }
 BENCHMARK(BM_MainJobOverFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+
+// The almanac runs to magnitude 9: the answers of Mercury 2031 on the band and of Saturn 2031 on
+// the field --auto-field picks for it, given here as answers.
+const char kBand2031Answers[] = "2031\n1\n17\n14\n15\n7\n3\n1\n9\nd\nd\n30\n";
+const char kField2031Answers[] =
+    "2031\n5\n23\n14\n15\n7\n3\n1\n9\nd\nd\n4\n44\n0\n+\n20\n9\n0\n1.94\n18.11\n";
+
+std::string AnswersFile(const char* name, const char* answers) {
+  std::filesystem::create_directories(kWork);
+  const std::string path = kWork + "/" + name;
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  std::fputs(answers, file);
+  std::fclose(file);
+  return path;
+}
+
+// Argument 0: the band's PDF, 1: the band's PNG at 300 dpi, 2: the field's PDF.
+void BM_AlmanacRunToMagnitude9(benchmark::State& state) {
+  const int which = static_cast<int>(state.range(0));
+  const std::string answers = which < 2 ? AnswersFile("band2031", kBand2031Answers)
+                                        : AnswersFile("field2031", kField2031Answers);
+  std::vector<std::string> argv = {TRASEU_BINARY, "--batch", "--style", "almanac", "--print",
+                                   "--ephemeris", "precise", "--data",  kDataDir};
+  if (which == 1) {
+    argv.insert(argv.end(), {"--png", kWork + "/deep.png", "--dpi", "300"});
+  } else {
+    argv.insert(argv.end(), {"--pdf", kWork + "/deep.pdf"});
+  }
+  for (auto _ : state) {
+    if (Run(argv, answers) != 0) state.SkipWithError("the almanac run failed");
+  }
+}
+BENCHMARK(BM_AlmanacRunToMagnitude9)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5);
 
 }  // namespace
