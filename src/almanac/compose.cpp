@@ -105,17 +105,6 @@ void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter, 
   }
 }
 
-// Puts items in the order of their layers, keeping the order within a layer, into a list of
-// just their number (the page is the largest thing a run holds while it paints).
-void SortByLayer(std::vector<PageItem>& items) {
-  std::size_t start[kLayerCount + 1] = {};
-  for (const PageItem& item : items) ++start[static_cast<int>(item.layer) + 1];
-  for (int l = 0; l < kLayerCount; ++l) start[l + 1] += start[l];
-  std::vector<PageItem> sorted(items.size());
-  for (PageItem& item : items) sorted[start[static_cast<int>(item.layer)]++] = std::move(item);
-  items = std::move(sorted);
-}
-
 }  // namespace
 
 void ComposePage(const ChartSettings& settings, const SkyContent& content, const PageLayout& layout,
@@ -158,7 +147,8 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
     AddScales(c, grid);
   }
   AddTitles(c, content.equinox, AddKey(c));
-  SortByLayer(page.items);
+  std::stable_sort(page.items.begin(), page.items.end(),
+                   [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
 }
 
 }  // namespace traseu::almanac
