@@ -79,12 +79,13 @@ void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter, 
   // discs instead of one disc and a crescent; lines still stop short of both. Only the discs
   // whose halo could reach it are looked at: those the grid files near it.
   const double fullHalo = kStarHalo * s;
-  std::vector<Box> reach;  // each disc with a full halo, a little more
+  std::vector<Box> haloBoxes;  // each disc with a full halo, a little more
   for (std::size_t i = first; i < c.page.items.size(); ++i) {
     const Point p = c.page.items[i].centre;
-    reach.push_back(Grow({p.x, p.y, p.x, p.y}, c.page.items[i].diameter / 2 + fullHalo + kSlack));
+    haloBoxes.push_back(
+        Grow({p.x, p.y, p.x, p.y}, c.page.items[i].diameter / 2 + fullHalo + kSlack));
   }
-  const BoxGrid grid = IndexBoxes(reach, kHaloCell * s);
+  const BoxGrid grid = IndexBoxes(haloBoxes, kHaloCell * s);
   std::vector<std::uint32_t> near;
   for (std::size_t i = first; i < c.page.items.size(); ++i) {
     PageItem& item = c.page.items[i];
