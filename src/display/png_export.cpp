@@ -58,12 +58,22 @@ bool WriteRows(std::FILE* file, const png_color* palette, int width, int height,
     // Two pixels a byte, the left one in the high nibble.
     const std::uint8_t* source =
         canvas.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    std::fill(row.begin(), row.end(), png_byte{0});
-    std::size_t out = 0;
-    for (int x = 0; x < width; ++x) {
-      for (int k = 0; k < scale; ++k, ++out) {
-        const auto value = static_cast<png_byte>(source[x] & 15);
-        row[out / 2] = static_cast<png_byte>(row[out / 2] | (out % 2 == 0 ? value << 4 : value));
+    if (scale == 1) {  // the usual case: two canvas pixels a byte
+      int x = 0;
+      for (; x + 1 < width; x += 2) {
+        row[static_cast<std::size_t>(x / 2)] =
+            static_cast<png_byte>((source[x] & 15) << 4 | (source[x + 1] & 15));
+      }
+      if (x < width)
+        row[static_cast<std::size_t>(x / 2)] = static_cast<png_byte>((source[x] & 15) << 4);
+    } else {
+      std::fill(row.begin(), row.end(), png_byte{0});
+      std::size_t out = 0;
+      for (int x = 0; x < width; ++x) {
+        for (int k = 0; k < scale; ++k, ++out) {
+          const auto value = static_cast<png_byte>(source[x] & 15);
+          row[out / 2] = static_cast<png_byte>(row[out / 2] | (out % 2 == 0 ? value << 4 : value));
+        }
       }
     }
     for (int k = 0; k < scale; ++k) png_write_row(png, row.data());

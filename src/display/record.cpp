@@ -24,7 +24,7 @@ void ReserveRecord(int width, int height) {
   (void)width;
 }
 
-void RecordLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor) {
+void AppendLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor) {
   if (!graphicsRecord.kept) return;
   RecordOp op;
   op.kind = RecordKind::Line;
@@ -38,7 +38,7 @@ void RecordLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool 
   graphicsRecord.ops.push_back(op);
 }
 
-void RecordPixel(int x, int y, int colour) {
+void AppendPixel(int x, int y, int colour) {
   if (!graphicsRecord.kept) return;
   RecordOp op;
   op.kind = RecordKind::Pixel;

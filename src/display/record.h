@@ -67,9 +67,19 @@ struct KeptRecord {
 // drawing does not allocate; nothing when it is not.
 void ReserveRecord(int width, int height);
 
-// Appends one operation; the coordinates are canvas pixels.
-void RecordLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor);
-void RecordPixel(int x, int y, int colour);
+// Appends a line or a pixel to a kept record (AppendLine, AppendPixel), and nothing when the
+// record is off; the coordinates are canvas pixels. Inline, as every pixel of the star pass
+// asks, mostly with the record off.
+void AppendLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor);
+void AppendPixel(int x, int y, int colour);
+inline void RecordLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor) {
+  if (graphicsRecord.kept) AppendLine(x1, y1, x2, y2, colour, lineStyle, yMajor);
+}
+inline void RecordPixel(int x, int y, int colour) {
+  if (graphicsRecord.kept) AppendPixel(x, y, colour);
+}
+
+// Appends one text; the coordinates are canvas pixels.
 void RecordText(int x, int y, int size, int colour, const char* text);
 
 // A fill is recorded as StartFillRecord followed by its runs in any order.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace traseu {
 
@@ -15,5 +16,13 @@ using CatalogueVisitor = void (*)(const CatalogueStar& star, void* context);
 // each record, in the file's order. A missing, unreadable, empty or truncated catalogue throws
 // Failure naming the file, after the records before the fault are visited.
 void ReadCatalogue(const char* path, CatalogueVisitor visit, void* context);
+
+using CatalogueBlockVisitor = void (*)(const CatalogueStar* stars, std::size_t count,
+                                       void* context);
+
+// The same reading, handing on the records of each block read together: count stars (at least
+// one), in the file's order, and the next block only after visit returns. For a pass over every
+// record that would rather not be called for each one.
+void ReadCatalogueBlocks(const char* path, CatalogueBlockVisitor visit, void* context);
 
 }  // namespace traseu
