@@ -59,13 +59,11 @@ bool WriteRows(std::FILE* file, const png_color* palette, int width, int height,
     const std::uint8_t* source =
         canvas.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     if (scale == 1) {  // the usual case: two canvas pixels a byte
-      int x = 0;
-      for (; x + 1 < width; x += 2) {
-        row[static_cast<std::size_t>(x / 2)] =
-            static_cast<png_byte>((source[x] & 15) << 4 | (source[x + 1] & 15));
-      }
-      if (x < width)
-        row[static_cast<std::size_t>(x / 2)] = static_cast<png_byte>((source[x] & 15) << 4);
+      const auto pairs = static_cast<std::size_t>(width) / 2;
+      png_byte* out = row.data();
+      for (std::size_t i = 0; i < pairs; ++i)
+        out[i] = static_cast<png_byte>((source[2 * i] & 15) << 4 | (source[2 * i + 1] & 15));
+      if (width % 2 != 0) out[pairs] = static_cast<png_byte>((source[2 * pairs] & 15) << 4);
     } else {
       std::fill(row.begin(), row.end(), png_byte{0});
       std::size_t out = 0;
