@@ -125,6 +125,20 @@ TextBox TextExtent(const char* text, int size) {
 
 void OutTextXY(int x, int y, const char* text) {
   const int size = graphicsState.textSize;
+  const int colour = graphicsState.colour;
+  VisibleLine visible;
+  // With the record off and the corner within a quarter of the int range, the strokes are
+  // drawn straight away: the canvas clips them as it clips every line, and their ends come from
+  // Round, within 16 bits of the corner, so no sum overflows. Nothing is told from the text's
+  // box then, and the box is not worked out.
+  constexpr int kNear = 1 << 29;
+  if (!graphicsRecord.kept && x > -kNear && x < kNear && y > -kNear && y < kNear) {
+    if (text == nullptr) return;
+    ForEachStroke(text, std::strlen(text), size, [&](int x1, int y1, int x2, int y2) {
+      RasterLine(x + x1, y + y1, x + x2, y + y2, colour, false, visible);
+    });
+    return;
+  }
   const TextBox box = TextExtent(text, size);
   if (box.width == 0) return;
   // Texts wholly off the canvas draw and record nothing; the others are near enough for their
@@ -133,8 +147,6 @@ void OutTextXY(int x, int y, const char* text) {
       static_cast<long long>(y) + box.height <= 0 ||
       static_cast<long long>(y) + box.top >= canvas.height)
     return;
-  const int colour = graphicsState.colour;
-  VisibleLine visible;
   ForEachStroke(text, std::strlen(text), size, [&](int x1, int y1, int x2, int y2) {
     RasterLine(x + x1, y + y1, x + x2, y + y2, colour, false, visible);
   });
