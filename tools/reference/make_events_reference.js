@@ -15,7 +15,8 @@
 // J2000 place at each of those instants.
 //
 // Run from this folder (npm ci first):
-//   node make_events_reference.js FIRST LAST > events.txt
+//   node make_events_reference.js FIRST LAST > events.txt   (every event of those years)
+//   node make_events_reference.js --table   (writes tests/ephemeris/data/events_reference.txt)
 //   node make_events_reference.js --places FILE > places.txt
 'use strict';
 
@@ -203,9 +204,6 @@ async function Main() {
     }
     return;
   }
-  const first = Number(args[0]);
-  const last = Number(args[1]);
-
   // Apparent ecliptic longitude and latitude of date of planet index p, and the Sun's, degrees.
   function ApparentView(p, jde) {
     const e = earthPlanet.position(jde);
@@ -237,111 +235,152 @@ async function Main() {
     };
   }
 
-  const start = JulianDayOfYear(first) - 15;
-  const end = JulianDayOfYear(last + 1) + 15;
-  const out = [];
-  const emit = (planet, kind, body, tt, sep) => {
-    const ut = UtOfTt(tt);
-    const year = first + Math.floor((ut - JulianDayOfYear(first)) / 365.25);
-    // The calendar year by the window, whatever the estimate above.
-    let y = year;
-    while (ut < JulianDayOfYear(y)) --y;
-    while (ut >= JulianDayOfYear(y + 1)) ++y;
-    if (y < first || y > last) return;
-    out.push({ planet, kind, body, ut, sep });
-  };
+  // Every event of the years first..last, in order of planet, then of time.
+  function Events(first, last) {
+    const start = JulianDayOfYear(first) - 15;
+    const end = JulianDayOfYear(last + 1) + 15;
+    const out = [];
+    const emit = (planet, kind, body, tt, sep) => {
+      const ut = UtOfTt(tt);
+      // The calendar year in UT: from 0h on 1 January, the next 1 January left out.
+      let y = first;
+      while (ut < JulianDayOfYear(y)) --y;
+      while (ut >= JulianDayOfYear(y + 1)) ++y;
+      if (y < first || y > last) return;
+      out.push({ planet, kind, body, ut, sep, year: y });
+    };
 
-  for (let p = 0; p < 7; ++p) {
-    const step = 0.25;
-    const times = [];
-    for (let t = start; t <= end; t += step) times.push(t);
-    const views = times.map((t) => ApparentView(p, t));
-    const inner = p < 2;
-    for (let i = 0; i + 1 < times.length; ++i) {
-      const a = views[i];
-      const b = views[i + 1];
-      const d0 = Wrap(a.lon - a.sunLon);
-      const d1 = Wrap(b.lon - b.sunLon);
-      if (Math.abs(d0) < 90 && Math.abs(d1) < 90 && (d0 < 0) !== (d1 < 0)) {
-        const t = Bisect((x) => { const v = ApparentView(p, x); return Wrap(v.lon - v.sunLon); }, times[i], times[i + 1], d0);
-        let kind = 'conjunction';
-        if (inner) {
-          const v = ApparentView(p, t);
-          kind = v.distance < v.sunDistance ? 'inferior-conjunction' : 'superior-conjunction';
+    for (let p = 0; p < 7; ++p) {
+      const step = 0.25;
+      const times = [];
+      for (let t = start; t <= end; t += step) times.push(t);
+      const views = times.map((t) => ApparentView(p, t));
+      const inner = p < 2;
+      for (let i = 0; i + 1 < times.length; ++i) {
+        const a = views[i];
+        const b = views[i + 1];
+        const d0 = Wrap(a.lon - a.sunLon);
+        const d1 = Wrap(b.lon - b.sunLon);
+        if (Math.abs(d0) < 90 && Math.abs(d1) < 90 && (d0 < 0) !== (d1 < 0)) {
+          const t = Bisect((x) => { const v = ApparentView(p, x); return Wrap(v.lon - v.sunLon); }, times[i], times[i + 1], d0);
+          let kind = 'conjunction';
+          if (inner) {
+            const v = ApparentView(p, t);
+            kind = v.distance < v.sunDistance ? 'inferior-conjunction' : 'superior-conjunction';
+          }
+          emit(p + 1, kind, '', t, NaN);
         }
-        emit(p + 1, kind, '', t, NaN);
+        const o0 = Wrap(d0 - 180);
+        const o1 = Wrap(d1 - 180);
+        if (!inner && Math.abs(o0) < 90 && Math.abs(o1) < 90 && (o0 < 0) !== (o1 < 0)) {
+          const t = Bisect((x) => { const v = ApparentView(p, x); return Wrap(v.lon - v.sunLon - 180); }, times[i], times[i + 1], o0);
+          emit(p + 1, 'opposition', '', t, NaN);
+        }
+        const e0 = a.elong - 15;
+        const e1 = b.elong - 15;
+        if ((e0 < 0) !== (e1 < 0)) {
+          const t = Bisect((x) => ApparentView(p, x).elong - 15, times[i], times[i + 1], e0);
+          emit(p + 1, e1 < 0 ? 'near-sun-begins' : 'near-sun-ends', '', t, NaN);
+        }
       }
-      const o0 = Wrap(d0 - 180);
-      const o1 = Wrap(d1 - 180);
-      if (!inner && Math.abs(o0) < 90 && Math.abs(o1) < 90 && (o0 < 0) !== (o1 < 0)) {
-        const t = Bisect((x) => { const v = ApparentView(p, x); return Wrap(v.lon - v.sunLon - 180); }, times[i], times[i + 1], o0);
-        emit(p + 1, 'opposition', '', t, NaN);
-      }
-      const e0 = a.elong - 15;
-      const e1 = b.elong - 15;
-      if ((e0 < 0) !== (e1 < 0)) {
-        const t = Bisect((x) => ApparentView(p, x).elong - 15, times[i], times[i + 1], e0);
-        emit(p + 1, e1 < 0 ? 'near-sun-begins' : 'near-sun-ends', '', t, NaN);
+      for (let i = 1; i + 1 < times.length; ++i) {
+        const [a, b, c] = [views[i - 1], views[i], views[i + 1]];
+        if (inner && a.elong < b.elong && b.elong >= c.elong) {
+          const [t, m] = Golden((x) => -ApparentView(p, x).elong, times[i - 1], times[i + 1]);
+          const v = ApparentView(p, t);
+          emit(p + 1, Wrap(v.lon - v.sunLon) > 0 ? 'greatest-elongation-east' : 'greatest-elongation-west', '', t, -m);
+        }
+        const before = Wrap(a.lon - b.lon);
+        const after = Wrap(c.lon - b.lon);
+        if ((before < 0 && after <= 0) || (before > 0 && after >= 0)) {
+          const sign = before < 0 ? -1 : 1;
+          const [t] = Golden((x) => sign * Wrap(ApparentView(p, x).lon - b.lon), times[i - 1], times[i + 1]);
+          emit(p + 1, sign < 0 ? 'station-retrograde' : 'station-direct', '', t, NaN);
+        }
       }
     }
-    for (let i = 1; i + 1 < times.length; ++i) {
-      const [a, b, c] = [views[i - 1], views[i], views[i + 1]];
-      if (inner && a.elong < b.elong && b.elong >= c.elong) {
-        const [t, m] = Golden((x) => -ApparentView(p, x).elong, times[i - 1], times[i + 1]);
-        const v = ApparentView(p, t);
-        emit(p + 1, Wrap(v.lon - v.sunLon) > 0 ? 'greatest-elongation-east' : 'greatest-elongation-west', '', t, -m);
-      }
-      const before = Wrap(a.lon - b.lon);
-      const after = Wrap(c.lon - b.lon);
-      if ((before < 0 && after <= 0) || (before > 0 && after >= 0)) {
-        const sign = before < 0 ? -1 : 1;
-        const [t] = Golden((x) => sign * Wrap(ApparentView(p, x).lon - b.lon), times[i - 1], times[i + 1]);
-        emit(p + 1, sign < 0 ? 'station-retrograde' : 'station-direct', '', t, NaN);
-      }
-    }
-  }
 
-  // Close approaches: separations every 0.5 day between astrometric places.
-  const sepStep = 0.5;
-  const times = [];
-  for (let t = start; t <= end; t += sepStep) times.push(t);
-  const vectors = times.map((t) => {
-    const e = Heliocentric(earthSeries, t);
-    return series.map((s) => Astrometric(s, e, t));
-  });
-  const vectorAt = (p, t) => Astrometric(series[p], Heliocentric(earthSeries, t), t);
-  const starVectors = stars.map(([, ra, dec]) => StarVector(ra, dec));
-  const minima = (p, body, sepAt, values) => {
-    for (let i = 1; i + 1 < times.length; ++i) {
-      if (!(values[i - 1] > values[i] && values[i] <= values[i + 1])) continue;
-      if (values[i] > 6) continue;
-      const [t, m] = Golden(sepAt, times[i - 1], times[i + 1]);
-      if (m < 1.5) emit(p + 1, 'close-approach', body, t, m);
-    }
-  };
-  for (let p = 0; p < 7; ++p) {
-    stars.forEach(([name], k) => {
-      const values = vectors.map((v) => Angle(v[p], starVectors[k]));
-      minima(p, name, (t) => Angle(vectorAt(p, t), starVectors[k]), values);
+    // Close approaches: separations every 0.5 day between astrometric places.
+    const sepStep = 0.5;
+    const times = [];
+    for (let t = start; t <= end; t += sepStep) times.push(t);
+    const vectors = times.map((t) => {
+      const e = Heliocentric(earthSeries, t);
+      return series.map((s) => Astrometric(s, e, t));
     });
-    for (let q = 0; q < 7; ++q) {
-      if (q === p) continue;
-      const values = vectors.map((v) => Angle(v[p], v[q]));
-      minima(p, bodyNames[q], (t) => {
-        const e = Heliocentric(earthSeries, t);
-        return Angle(Astrometric(series[p], e, t), Astrometric(series[q], e, t));
-      }, values);
+    const vectorAt = (p, t) => Astrometric(series[p], Heliocentric(earthSeries, t), t);
+    const starVectors = stars.map(([, ra, dec]) => StarVector(ra, dec));
+    const minima = (p, body, sepAt, values) => {
+      for (let i = 1; i + 1 < times.length; ++i) {
+        if (!(values[i - 1] > values[i] && values[i] <= values[i + 1])) continue;
+        if (values[i] > 6) continue;
+        const [t, m] = Golden(sepAt, times[i - 1], times[i + 1]);
+        if (m < 1.5) emit(p + 1, 'close-approach', body, t, m);
+      }
+    };
+    for (let p = 0; p < 7; ++p) {
+      stars.forEach(([name], k) => {
+        const values = vectors.map((v) => Angle(v[p], starVectors[k]));
+        minima(p, name, (t) => Angle(vectorAt(p, t), starVectors[k]), values);
+      });
+      for (let q = 0; q < 7; ++q) {
+        if (q === p) continue;
+        const values = vectors.map((v) => Angle(v[p], v[q]));
+        minima(p, bodyNames[q], (t) => {
+          const e = Heliocentric(earthSeries, t);
+          return Angle(Astrometric(series[p], e, t), Astrometric(series[q], e, t));
+        }, values);
+      }
     }
+
+    out.sort((a, b) => a.planet - b.planet || a.ut - b.ut);
+    return out;
   }
 
-  out.sort((a, b) => a.planet - b.planet || a.ut - b.ut);
-  console.log(`# Events ${first}..${last} by tools/reference/make_events_reference.js, complete VSOP87B of`);
-  console.log(`# astronomia ${InstalledVersion('astronomia')} (npm) under Node.js ${process.version}; times UT (Julian day).`);
-  console.log('# planet kind body julian_day_ut separation_deg (body - when none; separation nan when none)');
-  for (const e of out) {
+  const Line = (e) => {
     const sep = Number.isNaN(e.sep) ? 'nan' : e.sep.toFixed(6);
-    console.log(`${e.planet} ${e.kind} ${e.body === '' ? '-' : e.body.replace(' ', '_')} ${e.ut.toFixed(6)} ${sep}`);
+    return `${e.kind} ${e.body === '' ? '-' : e.body.replace(' ', '_')} ${e.ut.toFixed(6)} ${sep}`;
+  };
+  const header = [
+    `# by tools/reference/make_events_reference.js from the complete VSOP87B series of astronomia`,
+    `# ${InstalledVersion('astronomia')} (npm) under Node.js ${process.version}; times UT (Julian day); stars:`,
+    `# ${stars.map(([n, ra, dec]) => `${n} ${ra} ${dec}`).join(', ')} (J2000).`,
+  ];
+  if (args[0] === '--table') {
+    // The test table: these planets and years (2027 and 2028 for Mars's opposition and its
+    // absence; the others hold an event within hours of 0h on 1 January).
+    const spans = [
+      [[1900, 1900], [[7, 1900]]],
+      [[1915, 1916], [[3, 1915], [3, 1916]]],
+      [[1977, 1978], [[1, 1977], [1, 1978]]],
+      [[2003, 2004], [[5, 2003], [5, 2004]]],
+      [[2027, 2028], [[1, 2027], [2, 2027], [3, 2027], [4, 2027], [5, 2027], [6, 2027], [7, 2027], [3, 2028]]],
+      [[2072, 2073], [[1, 2072], [1, 2073], [3, 2073]]],
+      [[2100, 2100], [[2, 2100]]],
+    ];
+    const lines = ['# Reference events for the tests of traseu\'s year events, one group per planet and year.'];
+    lines.push(...header);
+    lines.push('# group PLANET YEAR, then its events: event PLANET YEAR KIND BODY JULIAN_DAY_UT SEPARATION_DEG');
+    for (const [[first, last], groups] of spans) {
+      const events = Events(first, last);
+      for (const [planet, year] of groups) {
+        lines.push(`group ${planet} ${year}`);
+        for (const e of events) {
+          if (e.planet === planet && e.year === year) lines.push(`event ${planet} ${year} ${Line(e)}`);
+        }
+      }
+    }
+    const out = path.join(__dirname, '..', '..', 'tests', 'ephemeris', 'data', 'events_reference.txt');
+    fs.writeFileSync(out, lines.join('\n') + '\n');
+    console.error(`wrote ${lines.length} lines to ${out}`);
+    return;
   }
+  const first = Number(args[0]);
+  const last = Number(args[1]);
+  console.log(`# Events ${first}..${last}`);
+  header.forEach((l) => console.log(l));
+  console.log('# planet kind body julian_day_ut separation_deg (body - when none; separation nan when none)');
+  for (const e of Events(first, last)) console.log(`${e.planet} ${Line(e)}`);
 }
 
 Main().catch((error) => {
