@@ -15,8 +15,9 @@ std::string RomanianEventDate(double julianDayUT);
 //   opoziție; conjuncție cu Soarele; conjuncție inferioară / superioară cu Soarele;
 //   staționar, apoi retrograd / direct; elongație maximă estică / vestică 27,6°;
 //   intră în razele Soarelui / iese din razele Soarelui;
-//   la 0,4° de Regulus (separation to a tenth of a degree, to a hundredth under 0,1°), the body
-//     called displayName, or by the row's body when displayName is empty;
+//   la 0,4° de Regulus (separation to a tenth of a degree, to a hundredth below 0,095° so that
+//     it never shows 0,0°), the body called displayName, or by the row's body when that is
+//     empty;
 //   a month row: magnitudinea −1,3 (a tenth, the minus sign U+2212).
 std::string RomanianEventText(const PlanetEvent& event, const std::string& displayName = "");
 

@@ -10,7 +10,7 @@ constexpr double kNearSunElongation = 15.0;
 
 // The instants among the samples (TT, evenly spaced) where the planet's apparent elongation
 // from the Sun crosses limit degrees: near-sun-begins going below it, near-sun-ends coming back
-// above, refined to kEventTimeTolerance. Events in time order of kind.
+// above, refined to kEventTimeTolerance. Events in time order.
 std::vector<FoundEvent> FindNearSun(int planet, const std::vector<ApparentSample>& samples,
                                     double limit = kNearSunElongation);
 

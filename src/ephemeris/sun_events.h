@@ -14,8 +14,8 @@ namespace traseu {
 //   - greatest elongations of Mercury and Venus: each maximum of the planet - Sun angle, east
 //     when the planet's longitude exceeds the Sun's (an evening planet), with the angle in
 //     separation (degrees).
-// An event between the first two or the last two samples may be missed: the samples reach
-// beyond the year. Gives the events in time order of kind.
+// An extremum at the first or the last sample is not seen: the samples reach beyond the year
+// for that. Gives the crossings in time order, then the elongations in time order.
 std::vector<FoundEvent> FindSunEvents(int planet, const std::vector<ApparentSample>& samples);
 
 }  // namespace traseu

@@ -161,8 +161,8 @@ TEST(YearEvents, TheDatesOf2027) {
     ASSERT_NE(event, nullptr);
     EXPECT_NEAR(event->julianDayUT, JulianDay(c.day, c.month, 2027) + 0.5, 1.0);
   }
-  const PlanetEvent* regulus =
-      Find(YearEvents(2027, 4, ReferenceStars()), EventKind::CloseApproach, "alf Leo");
+  const std::vector<PlanetEvent> jupiter = YearEvents(2027, 4, ReferenceStars());
+  const PlanetEvent* regulus = Find(jupiter, EventKind::CloseApproach, "alf Leo");
   ASSERT_NE(regulus, nullptr);
   EXPECT_NEAR(regulus->separation, 0.44, 0.005);
 }
