@@ -13,9 +13,9 @@ struct PlanetGeometry {
 };
 
 // The geocentric astrometric vector of planet 1..7 at julianDay (TT) for an Earth already at
-// earth (heliocentric, AU): the planet where it was when the light now arriving left it, by the
-// same two rounds as PrecisePlace (the distance at the instant, then that of the earlier place),
-// so that both give the same place. heliocentric and lightTime (days) may be null.
+// earth (heliocentric, AU): the planet where it was when the light now arriving left it, by two
+// rounds (the distance at the instant, then that of the earlier place); PrecisePlace is this
+// and AstrometricPlace. heliocentric and lightTime (days) may be null.
 void AstrometricVector(int planet, double julianDay, const double earth[3], double geocentric[3],
                        double* heliocentric = nullptr, double* lightTime = nullptr);
 

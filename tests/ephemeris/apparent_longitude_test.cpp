@@ -7,7 +7,6 @@
 #include "ephemeris/delta_t.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/planet_geometry.h"
-#include "ephemeris/precise_place.h"
 
 namespace traseu {
 namespace {
@@ -44,23 +43,6 @@ TEST(ApparentEcliptic, ElongationAndLongitudeFromTheSunAgree) {
   EXPECT_NEAR(AngleDifference(10.0, 350.0), 20.0, 1e-12);
   EXPECT_NEAR(AngleDifference(350.0, 10.0), -20.0, 1e-12);
   EXPECT_EQ(AngleDifference(180.0, 0.0), 180.0);
-}
-
-TEST(PlanetGeometry, AstrometricPlaceIsPrecisePlace) {
-  // The rows' places are the chart's precise places, to the last digits.
-  for (int planet = 1; planet <= 7; ++planet) {
-    for (double equinox : {2000.0, 2027.0}) {
-      SCOPED_TRACE(testing::Message() << "planet " << planet << " equinox " << equinox);
-      const double day = 2461456.16 + 37.0 * planet;
-      PlanetGeometry g;
-      PlanetGeometryAt(planet, day, g);
-      double alpha = 0, delta = 0, wantAlpha = 0, wantDelta = 0;
-      AstrometricPlace(g.geocentric, equinox, alpha, delta);
-      PrecisePlace(day, planet, equinox, wantAlpha, wantDelta);
-      EXPECT_NEAR(alpha, wantAlpha, 1e-12);
-      EXPECT_NEAR(delta, wantDelta, 1e-11);
-    }
-  }
 }
 
 TEST(PlanetGeometry, TheEarthsVelocityIsTheRateOfItsPosition) {
