@@ -72,10 +72,17 @@ TEST(Key, StandsOnEveryPageWithItsWordsAndItsDiscsClearOfTheChart) {
     int planet;
     double limit;
     double width, height;
+    EphemerisMethod method = EphemerisMethod::Precise;
   };
   const Case cases[] = {
-      {1, 6, 297, 210}, {2, 9, 297, 210}, {3, 6, 210, 297},  // the band
-      {4, 6, 297, 210}, {5, 9, 297, 210}, {6, 6, 210, 297},  // fields
+      {1, 6, 297, 210},
+      {2, 9, 297, 210},
+      {3, 6, 210, 297},                         // the band
+      {3, 6, 210, 297, EphemerisMethod::Mean},  // upright, beside the longer subtitle
+      {4, 6, 297, 210},
+      {5, 9, 297, 210},
+      {6, 6, 210, 297},  // fields
+      {6, 6, 210, 297, EphemerisMethod::Mean},
       {7, 6, 420, 297},
   };
   const char* const words[] = {"1.3 = 1 martie", "prima zi a lunii",      "zilele 11 și 21",
@@ -85,7 +92,7 @@ TEST(Key, StandsOnEveryPageWithItsWordsAndItsDiscsClearOfTheChart) {
     SCOPED_TRACE(testing::Message() << "planet " << c.planet << " limit " << c.limit << " paper "
                                     << c.width << "x" << c.height);
     const test::YearPage y =
-        test::BuildYearPage(test::YearSettings(c.planet, c.limit), c.width, c.height);
+        test::BuildYearPage(test::YearSettings(c.planet, c.limit, c.method), c.width, c.height);
     const double s = std::min(c.width, c.height) / 210;
     // The words in the SVG's key group.
     const std::string svg = almanac::PageSvg(y.page);
