@@ -264,7 +264,7 @@ double AddKey(const Furnishing& c) {
 
 void AddTitles(const Furnishing& c, double starsEquinox, double keyLeft) {
   const double s = c.layout.scale;
-  const char* name = PlanetName(c.settings.planet);
+  const char* name = c.heading != nullptr ? c.heading : PlanetName(c.settings.planet);
   const std::string title =
       (name != nullptr ? std::string(name) + " " : std::string()) + std::to_string(c.settings.year);
   const Box& t = c.layout.title;

@@ -20,6 +20,7 @@ struct Furnishing {
   const Scheme& scheme;
   const TextFace& face;
   Page& page;
+  const char* heading = nullptr;  // the title's words before the year; nullptr: the planet's name
 };
 
 // The round values the field's grid was drawn at, for the scales to number.
@@ -44,7 +45,7 @@ void AddScales(const Furnishing& c, const GridValues& grid);
 // gives where the key begins (mm from the left; 1e300 when there is no key).
 double AddKey(const Furnishing& c);
 
-// The planet's Romanian name and the year, and a subtitle naming the stars' equinox
+// The planet's Romanian name (or c.heading) and the year, and a subtitle naming the stars' equinox
 // (starsEquinox, a Julian year) and the ephemeris and frame of the track: on one line when it
 // ends short of keyLeft, else on two.
 void AddTitles(const Furnishing& c, double starsEquinox, double keyLeft);
