@@ -15,14 +15,16 @@ namespace traseu::almanac {
 namespace {
 
 // Sizes at A4, mm (times the layout's scale).
-constexpr double kSample = 8;       // a line sample's length
-constexpr double kSampleGap = 1.2;  // from the sample to its name
+constexpr double kSample = 10;      // a line sample's length
+constexpr double kTickSample = 5;   // the tick sample's line
+constexpr double kSampleGap = 1.6;  // from a sample to its text
 constexpr double kEntryGap = 4;     // from a name to the next sample, at most
 constexpr double kLeastGap = 2;     // and at least
 
-// The tick's sample: month 5's number beside a tick on a thin line, then its meaning.
+// The tick's sample: a number as the crowded places write it, and what it means.
+constexpr int kSamplePlanet = 2;
 constexpr int kSampleMonth = 5;
-constexpr const char* kSampleMeaning = "= 1 mai";
+constexpr const char* kSampleMeaning = "= Venus, 1 mai";
 
 }  // namespace
 
@@ -39,22 +41,27 @@ void AddOverviewKey(const Furnishing& c, const Box& row, bool print) {
     width += (kSample + kSampleGap) * s + name.box.Width();
     names.push_back(std::move(name));
   }
-  PageItem number = TextItem(c.face, Layer::Key, std::to_string(kSampleMonth), kMonthNumberSize * s,
-                             TextWeight::Normal, 0, 0, c.scheme.text);
+  PageItem number =
+      TextItem(c.face, Layer::Key, PlanetInitial(kSamplePlanet) + std::to_string(kSampleMonth),
+               kMonthNumberSize * s, TextWeight::Normal, 0, 0, c.scheme.text);
   PageItem meaning = TextItem(c.face, Layer::Key, kSampleMeaning, kMonthNumberSize * s,
                               TextWeight::Normal, 0, 0, c.scheme.text);
   const double tickWidth =
-      (kSample / 2 + kSampleGap) * s + number.box.Width() + kSampleGap * s + meaning.box.Width();
+      (kTickSample + 2 * kSampleGap) * s + number.box.Width() + meaning.box.Width();
   const int gaps = static_cast<int>(names.size()) - 1;
-  double gap = kEntryGap * s;
+  // The row as wide as the entries and the gaps between them: the gaps close up to kLeastGap
+  // before the tick's sample is left out.
   bool tick = true;
-  auto fits = [&](double g) {
-    return width + g * (gaps + (tick ? 1 : 0)) + (tick ? tickWidth : 0);
+  auto wide = [&](double gap) {
+    return width + gap * (gaps + (tick ? 1 : 0)) + (tick ? tickWidth : 0);
   };
-  if (fits(gap) > row.Width()) gap = std::max(kLeastGap * s, (row.Width() - fits(0)) / (gaps + 1));
-  if (fits(gap) > row.Width()) {
+  auto gapFor = [&]() {
+    return std::min(kEntryGap * s, (row.Width() - wide(0)) / (gaps + (tick ? 1 : 0)));
+  };
+  double gap = gapFor();
+  if (gap < kLeastGap * s) {
     tick = false;
-    gap = std::min(kEntryGap * s, std::max(kLeastGap * s, (row.Width() - fits(0)) / gaps));
+    gap = std::max(kLeastGap * s, gapFor());
   }
   double x = row.left;
   for (int p = kFirstPlanet; p <= kLastPlanet; ++p) {
@@ -70,14 +77,14 @@ void AddOverviewKey(const Furnishing& c, const Box& row, bool print) {
     c.page.items.push_back(std::move(name));
   }
   if (!tick) return;
-  // A plain line with a tick across its middle, the number above its right half.
-  const double half = kSample / 4 * s;
-  c.page.items.push_back(LineItem(Layer::Key, c.scheme.text, 0.5 * kMmPerPoint * s, {x, middle},
-                                  {x + 2 * half, middle}, false));
-  c.page.items.push_back(LineItem(Layer::Key, c.scheme.text, 0.5 * kMmPerPoint * s,
-                                  {x + half, middle - kMonthTickHalf * s},
-                                  {x + half, middle + kMonthTickHalf * s}, false));
-  x += 2 * half + kSampleGap * s;
+  // A thin line with a tick across its middle, then the number and what it means.
+  const double line = 0.5 * kMmPerPoint * s;
+  c.page.items.push_back(
+      LineItem(Layer::Key, c.scheme.text, line, {x, middle}, {x + kTickSample * s, middle}, false));
+  c.page.items.push_back(LineItem(Layer::Key, c.scheme.text, line,
+                                  {x + kTickSample * s / 2, middle - kMonthTickHalf * s},
+                                  {x + kTickSample * s / 2, middle + kMonthTickHalf * s}, false));
+  x += (kTickSample + kSampleGap) * s;
   MoveText(number, x - number.box.left, middle - (number.box.top + number.box.bottom) / 2);
   x = number.box.right + kSampleGap * s;
   c.page.items.push_back(std::move(number));

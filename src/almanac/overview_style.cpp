@@ -23,7 +23,7 @@ struct Line {
 Line LineOf(int planet) {
   switch (planet) {
     case 1:
-      return {0xff8fd0, 0x000000, 1.1, {0, 0.85}};
+      return {0xff8fd0, 0x000000, 1.2, {0, 0.5}};
     case 2:
       return {0xfff07a, 0x000000, 1.2, {}};
     case 3:
@@ -31,7 +31,7 @@ Line LineOf(int planet) {
     case 4:
       return {0xffa53c, 0x9c9c9c, 2.0, {}};
     case 5:
-      return {0x7cd67c, 0x000000, 0.8, {3.0, 0.9, 0, 0.9}};
+      return {0x7cd67c, 0x000000, 0.9, {3.0, 1.0, 0, 1.0}};
     case 6:
       return {0x5ad8e6, 0x6e6e6e, 1.5, {1.1, 0.8}};
     default:
@@ -54,8 +54,9 @@ TrackStyle OverviewTrackStyle(int planet, bool print, double scale) {
   }
   for (std::size_t i = 0; i < l.seen.size(); ++i) {
     // A round end adds half the width at each end of an on length and takes it from the gaps.
+    // A dot is a dash of a hundredth of a millimetre: some readers of PDF draw no dash of 0.
     const double length = l.seen[i] * scale + (i % 2 == 0 ? -style.width : style.width);
-    style.dashes.push_back(std::max(0.0, length));
+    style.dashes.push_back(std::max(0.01, length));
   }
   return style;
 }

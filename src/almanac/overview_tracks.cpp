@@ -37,6 +37,7 @@ void AddOverviewTracks(const Furnishing& c, const OverviewContent& content, bool
   const double s = c.layout.scale;
   tracks.clear();
   double widest = 0;
+  std::vector<PageItem> items[kLastPlanet + 1];  // each planet's line and ticks
   for (int p = kFirstPlanet; p <= kLastPlanet; ++p) {
     const SkyContent& planet = content.planets[static_cast<std::size_t>(p - kFirstPlanet)];
     OverviewTrack track;
@@ -52,7 +53,7 @@ void AddOverviewTracks(const Furnishing& c, const OverviewContent& content, bool
       item.group = TrackGroup(p);
       SmoothThrough(item, points);
       AppendChords(item, run++, track.pieces);
-      c.page.items.push_back(std::move(item));
+      items[p].push_back(std::move(item));
     }
     LocateMarks(c, planet, track.pieces, track.marks);
     track.marks[13].shown = false;  // the year's end has no mark of its own here
@@ -63,7 +64,7 @@ void AddOverviewTracks(const Furnishing& c, const OverviewContent& content, bool
       PageItem tick = LineItem(Layer::Track, track.style.text, kTickLine * s, Sub(m.point, h),
                                Add(m.point, h), false);
       tick.group = TicksGroup(p);
-      c.page.items.push_back(std::move(tick));
+      items[p].push_back(std::move(tick));
       clutter.segA.push_back(Sub(m.point, h));
       clutter.segB.push_back(Add(m.point, h));
     }
@@ -81,6 +82,10 @@ void AddOverviewTracks(const Furnishing& c, const OverviewContent& content, bool
     }
     tracks.push_back(std::move(track));
   }
+  // The broad grey lines under the black ones, the thin and the dotted on top, so that a line
+  // crossing another stays seen.
+  for (int p : {4, 6, 2, 3, 5, 7, 1})
+    for (PageItem& item : items[p]) c.page.items.push_back(std::move(item));
   clutter.trackHalf = std::max(clutter.trackHalf, widest / 2);
 }
 
