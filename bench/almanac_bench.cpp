@@ -63,17 +63,9 @@ BENCHMARK_CAPTURE(BM_AlmanacWrite, Png300, WritePng300, "traseu-bench-almanac.pn
     ->Arg(5)
     ->Unit(benchmark::kMillisecond);
 
-// The overview's settings: the band chart's answers of 2027, the stars' frame.
-ChartSettings Overview2027() {
-  ChartSettings s = almanac::YearChart2027(3);
-  s.ephemeris = EphemerisMethod::Precise;
-  s.equinox = 2000;
-  return s;
-}
-
 void BM_OverviewBuild(benchmark::State& state) {
   ResizeCanvas(640, 480);
-  const ChartSettings s = Overview2027();
+  const ChartSettings s = almanac::YearOverview2027();
   for (auto _ : state) {
     almanac::Page page;
     almanac::OverviewReport report;
@@ -86,7 +78,7 @@ BENCHMARK(BM_OverviewBuild)->Unit(benchmark::kMillisecond);
 
 void BM_OverviewWritePdfOnly(benchmark::State& state) {
   ResizeCanvas(640, 480);
-  const ChartSettings s = Overview2027();
+  const ChartSettings s = almanac::YearOverview2027();
   almanac::Page page;
   almanac::OverviewReport report;
   almanac::PlacementReport names;
@@ -100,7 +92,7 @@ BENCHMARK(BM_OverviewWritePdfOnly)->Unit(benchmark::kMillisecond);
 // The whole PDF: data read, tracks computed, texts placed, the file written.
 void BM_OverviewPdf(benchmark::State& state) {
   ResizeCanvas(640, 480);
-  const ChartSettings s = Overview2027();
+  const ChartSettings s = almanac::YearOverview2027();
   almanac::Request request = almanac::PrintRequest(s, kDataDir);
   request.pdfPath = OutPath("traseu-bench-overview.pdf");
   for (auto _ : state) almanac::WriteOverviewFiles(s, request);
