@@ -29,6 +29,7 @@ Point Forward(const OverviewTrack& track, std::size_t i, double scale) {
 }
 
 std::string TrackGroup(int planet) { return "track-" + std::to_string(planet); }
+std::string CasingGroup(int planet) { return "casing-" + std::to_string(planet); }
 std::string TicksGroup(int planet) { return "ticks-" + std::to_string(planet); }
 std::string LabelsGroup(int planet) { return "labels-" + std::to_string(planet); }
 
@@ -37,7 +38,7 @@ void AddOverviewTracks(const Furnishing& c, const OverviewContent& content, bool
   const double s = c.layout.scale;
   tracks.clear();
   double widest = 0;
-  std::vector<PageItem> items[kLastPlanet + 1];  // each planet's line and ticks
+  std::vector<PageItem> items[kLastPlanet + 1];  // each planet's casing, line and ticks
   for (int p = kFirstPlanet; p <= kLastPlanet; ++p) {
     const SkyContent& planet = content.planets[static_cast<std::size_t>(p - kFirstPlanet)];
     OverviewTrack track;
@@ -47,14 +48,24 @@ void AddOverviewTracks(const Furnishing& c, const OverviewContent& content, bool
     std::vector<SkyStar> places;
     for (const SkyTrackPoint& point : planet.track) places.push_back({point.alpha, point.delta, 0});
     int run = 0;
+    std::vector<PageItem> lines;
     for (const auto& points : SkyRuns(c.settings, c.layout, places)) {
       PageItem item = PathItem(Layer::Track, track.style.line, track.style.width, true);
       item.dashes = track.style.dashes;
       item.group = TrackGroup(p);
       SmoothThrough(item, points);
       AppendChords(item, run++, track.pieces);
-      items[p].push_back(std::move(item));
+      // Its casing under it, the line's own path in the paper's colour and wider, so that a
+      // line crossing another cuts it and stays whole to the eye.
+      PageItem casing = item;
+      casing.colour = c.scheme.paper;
+      casing.lineWidth = item.lineWidth + 2 * kCasing * s;
+      casing.dashes.clear();
+      casing.group = CasingGroup(p);
+      items[p].push_back(std::move(casing));
+      lines.push_back(std::move(item));
     }
+    for (PageItem& line : lines) items[p].push_back(std::move(line));
     LocateMarks(c, planet, track.pieces, track.marks);
     track.marks[13].shown = false;  // the year's end has no mark of its own here
     for (int k = 1; k <= 12; ++k) {
@@ -86,7 +97,7 @@ void AddOverviewTracks(const Furnishing& c, const OverviewContent& content, bool
   // crossing another stays seen.
   for (int p : {4, 6, 2, 3, 5, 7, 1})
     for (PageItem& item : items[p]) c.page.items.push_back(std::move(item));
-  clutter.trackHalf = std::max(clutter.trackHalf, widest / 2);
+  clutter.trackHalf = std::max(clutter.trackHalf, widest / 2 + kCasing * s);
 }
 
 }  // namespace traseu::almanac
