@@ -14,6 +14,8 @@ struct OverviewContent {
   SkyContent sky;  // stars, figures and names as GatherSky gives them; its track left empty
   // planets[p - 1] for planet p = 1..7: only its track and its marks are filled.
   std::array<SkyContent, kLastPlanet> planets;
+  // The year's events (oppositions, conjunctions), when they are computed, belong here beside
+  // the tracks, for DrawOverview to mark.
 };
 
 // Gathers the overview of settings (a band chart: its year, step, limit, figures and names;

@@ -42,8 +42,8 @@ std::string CasingGroup(int planet);
 std::string TicksGroup(int planet);
 std::string LabelsGroup(int planet);
 
-// Draws on c.page the track of every planet of content in its style (print or screen colours),
-// Mercury first: one path a run of the line (SkyRuns), clipped to the frame, a curve through every
+// Draws on c.page the track of every planet of content in its style (print or screen colours):
+// one path a run of the line (SkyRuns), clipped to the frame, a curve through every
 // stepped point exactly (SmoothThrough), in the Track layer and the planet's group, over its
 // casing (the same paths in the paper's colour, kCasing wider each side); then its month ticks
 // (kMonthTickHalf each side, across the line) in its ticks group. The planets are drawn broad
