@@ -12,7 +12,7 @@ namespace {
 traseu::ChartSettings Chart(int planet, int year) {
   traseu::ChartSettings s;
   s.year = static_cast<std::int16_t>(year);
-  s.planet = static_cast<std::int16_t>(planet);
+  SetPlanet(s, planet);
   s.margin = planet <= 3 ? 17 : 23;
   s.planetColour = 14;
   s.marginColour = 7;

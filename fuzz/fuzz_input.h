@@ -41,7 +41,7 @@ inline std::int16_t Int16At(const std::uint8_t* p) {
 inline bool TakeSettings(const std::uint8_t* data, std::size_t size, ChartSettings& settings) {
   if (size < kSettingsBytes) return false;
   settings = ChartSettings{};
-  settings.planet = data[0];
+  SetPlanet(settings, data[0]);
   settings.margin = Int16At(data + 1);
   settings.deltamax = Int16At(data + 3);
   settings.limitingMagnitude = DecodeFloat48(data + 5);

@@ -10,6 +10,7 @@
 
 #include "driver/file_clash.h"
 #include "driver/options.h"
+#include "driver/options_table.h"
 
 using namespace traseu;
 
@@ -25,13 +26,32 @@ bool IsReport(const std::string& report) {
   return true;
 }
 
-// A file name that is one of the options was refused, so none is left in a taken command line.
+// A file name that is one of the options ("--png", "--png=x") was refused, so none is left in a
+// taken command line.
 bool LooksLikeAnOption(const std::string& name) {
-  for (const char* option : {"--png", "--svg", "--pdf", "--labels", "--save-labels", "--data",
-                             "--batch", "--auto-labels", "--help", "--version", "--size"}) {
-    if (name == option) return true;
+  return name.rfind("--", 0) == 0 && FindOptionRow(name.substr(0, name.find('='))) != nullptr;
+}
+
+// Every value the table gives a range is in it (a Real not given keeps its default).
+bool ValuesInTheirRanges(const Options& options) {
+  const Options defaults;
+  for (const OptionRow& row : OptionTable()) {
+    auto inRange = [&row](double value) { return value >= row.least && value <= row.most; };
+    switch (row.kind) {
+      case OptionKind::CountPair:
+        if (!inRange(options.*row.secondWhole)) return false;
+        [[fallthrough]];
+      case OptionKind::Count:
+        if (!inRange(options.*row.whole)) return false;
+        break;
+      case OptionKind::Real:
+        if (options.*row.real != defaults.*row.real && !inRange(options.*row.real)) return false;
+        break;
+      default:
+        break;
+    }
   }
-  return false;
+  return true;
 }
 
 }  // namespace
@@ -58,13 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!IsReport(error)) std::abort();
     return 0;
   }
-  if (options.width < 1 || options.width > kMaxCanvasSide || options.height < 1 ||
-      options.height > kMaxCanvasSide || options.pngScale < 1 || options.pngScale > kMaxPngScale) {
-    std::abort();
-  }
-  for (const std::string* name : {&options.pngPath, &options.svgPath, &options.pdfPath,
-                                  &options.labelsPath, &options.saveLabelsPath, &options.dataDir}) {
-    if (LooksLikeAnOption(*name)) std::abort();
+  if (!ValuesInTheirRanges(options)) std::abort();
+  for (const OptionRow& row : OptionTable()) {
+    if (row.text != nullptr && LooksLikeAnOption(options.*row.text)) std::abort();
   }
   if (options.batch && options.pngPath.empty() && options.svgPath.empty() &&
       options.pdfPath.empty()) {

@@ -8,13 +8,12 @@
 #include <cstring>
 
 #include "almanac/almanac_backend.h"
+#include "almanac/text_family.h"
 #include "base/cairo_finish.h"
 
 namespace traseu::almanac {
 
 namespace {
-
-constexpr char kFamily[] = "DejaVu Sans";
 
 // Millimetres as the context's device units: 25.4 units to the inch. No hinting and no rounding
 // of glyph positions, which at these units would snap letters to whole millimetres.
@@ -32,7 +31,7 @@ void SetUpContext(PangoContext* context) {
 PangoLayout* LayOutText(PangoContext* context, const char* text, double size, int bold) {
   PangoLayout* layout = pango_layout_new(context);
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, kFamily);
+  pango_font_description_set_family(font, kTextFamily);
   pango_font_description_set_weight(font, bold != 0 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE + 0.5));
   pango_layout_set_font_description(layout, font);
@@ -114,7 +113,9 @@ void DrawItem(cairo_t* cr, const AlmanacDrawing& d, const AlmanacItem& item, boo
       cairo_set_line_width(cr, item.lineWidth);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      if (item.dash > 0) {
+      if (item.dashCount > 0) {
+        cairo_set_dash(cr, item.dashes, static_cast<int>(item.dashCount), 0);
+      } else if (item.dash > 0) {
         const double dashes[2] = {item.dash, item.dash};
         cairo_set_dash(cr, dashes, 2, 0);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -136,13 +137,21 @@ void Paint(cairo_t* cr, const AlmanacDrawing& d, const AlmanacFilter& f) {
   for (std::size_t i = 0; i < d.itemCount; ++i) {
     const AlmanacItem& item = d.items[i];
     if (f.onlyItem >= 0 && static_cast<std::size_t>(f.onlyItem) != i) continue;
-    if (item.layer < 0 || item.layer >= 10 || f.layers[item.layer] == 0) continue;
+    if (item.layer < 0 || item.layer >= kAlmanacLayerSlots || f.layers[item.layer] == 0) continue;
     if (f.brightOnly != 0 && item.kind == 0 && item.bright == 0) continue;
     DrawItem(cr, d, item, f.halos != 0);
   }
 }
 
-constexpr AlmanacFilter kEverything = {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, -1, 1, 1, 0};
+// Every layer, with halos, over the paper.
+AlmanacFilter Everything() {
+  AlmanacFilter f{};
+  for (int& l : f.layers) l = 1;
+  f.onlyItem = -1;
+  f.halos = 1;
+  f.paper = 1;
+  return f;
+}
 
 struct Sink {
   AlmanacWrite write;
@@ -163,7 +172,7 @@ bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
-  Paint(cr, *d, kEverything);
+  Paint(cr, *d, Everything());
   return FinishCairo(surface, cr);
 }
 
@@ -174,7 +183,7 @@ bool WritePng(const AlmanacDrawing* d, int dpi, AlmanacWrite write, void* closur
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, perMm, perMm);
-  Paint(cr, *d, kEverything);
+  Paint(cr, *d, Everything());
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   Sink sink{write, closure};

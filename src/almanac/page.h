@@ -29,8 +29,26 @@ struct Colour {
 };
 
 // What an item is, for the SVG's groups and for the measurements; in drawing order.
-enum class Layer { Grid, Figures, Stars, Names, Track, Labels, Frame, Scales, Titles, Key };
-constexpr int kLayerCount = 10;
+// The page's layers in painting order, each an SVG group of its name.
+enum class Layer {
+  MilkyWay,
+  Grid,
+  Boundaries,
+  Figures,
+  Stars,
+  Names,
+  StarNames,
+  Track,
+  Events,
+  Labels,
+  Frame,
+  Scales,
+  Locator,
+  Titles,
+  Key,
+  EventsTable,
+};
+constexpr int kLayerCount = 16;
 
 // "grid", "figures", ... as the SVG groups are named.
 const char* LayerName(Layer layer);
@@ -53,10 +71,14 @@ struct PageItem {
   // Disc: centre and diameter; a halo of haloWidth around it in haloColour (none when 0).
   Point centre;
   double diameter = 0;
-  // Path: its steps, stroked at lineWidth, dashed when dash > 0 (dash and gap of that length).
+  // Path: its steps, stroked at lineWidth, dashed when dash > 0 (dash and gap of that length,
+  // square ends). A pattern in dashes instead (when not empty) alternates on and off lengths,
+  // mm, from an on one, each on length with round ends that reach half the width beyond it, so
+  // that an on length of 0 is a round dot.
   std::vector<PathStep> steps;
   double lineWidth = 0;
   double dash = 0;
+  std::vector<double> dashes;
   // Text: one line in the text face at size points, its left end at origin.x, its baseline at
   // origin.y; box holds its logical extents on the page (ascent to descent, advance width).
   std::string text;
@@ -67,6 +89,10 @@ struct PageItem {
   // Disc and text: a paper-coloured border this wide (mm) around the ink; none when 0.
   double haloWidth = 0;
   Colour haloColour;
+  // The SVG group of its own inside its layer's group ("track-3": <g id="track-3"
+  // class="track track-3">), for items that belong together; empty: none. The items of one
+  // group follow each other in the page's order.
+  std::string group;
 };
 
 struct Page {
@@ -76,9 +102,6 @@ struct Page {
   std::vector<Box> sky;         // the frame's rectangles (one for a field, two strips for the band)
   std::vector<PageItem> items;  // in drawing order
 };
-
-// The family of every text of the page (fontconfig finds it; fonts-dejavu-core).
-extern const char kTextFamily[];
 
 // Points to millimetres.
 constexpr double kMmPerPoint = 25.4 / 72;

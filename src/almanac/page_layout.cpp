@@ -21,7 +21,7 @@ void LayOutPage(const ChartSettings& settings, double width, double height, int 
   const int maxX = canvasWidth - 1;
   const int maxY = canvasHeight - 1;
   const double top = layout.title.bottom + 2 * s;
-  if (IsBandLayout(settings.planet)) {
+  if ((settings.layout == Layout::Band)) {
     layout.band = true;
     layout.frames = 2;
     // Hour labels above the upper strip and below the lower one, declination labels at the
@@ -36,7 +36,7 @@ void LayOutPage(const ChartSettings& settings, double width, double height, int 
                        layout.frame[0].bottom + gap + stripHeight};
     layout.classicWidth = maxX - 2 * settings.margin;
     layout.classicHeight = maxY / 2.0 - settings.margin - 15;
-  } else if (IsFieldLayout(settings.planet)) {
+  } else if ((settings.layout == Layout::Field)) {
     layout.frames = 1;
     const double aspect = settings.fieldAlpha * 15 *
                           std::cos(settings.centreDelta * std::numbers::pi / 180) /

@@ -7,8 +7,12 @@
 namespace traseu::almanac {
 
 // Which items are painted, and whether with their halos.
+static_assert(kLayerCount <= kAlmanacLayerSlots, "the module's filter holds every layer");
 struct RenderFilter {
-  bool layers[kLayerCount] = {true, true, true, true, true, true, true, true, true, true};
+  RenderFilter() {
+    for (bool& l : layers) l = true;
+  }
+  bool layers[kLayerCount];
   int onlyItem = -1;        // >= 0: that item alone
   bool halos = true;        // false: the bare ink, for measuring
   bool paper = true;        // fill the page with the paper colour first
@@ -18,6 +22,7 @@ struct RenderFilter {
 // The page flattened into the module's records; the page must outlive it.
 struct FlatPage {
   std::vector<AlmanacStep> steps;
+  std::vector<double> dashes;
   std::vector<AlmanacItem> items;
   std::vector<double> sky;
   AlmanacDrawing drawing{};

@@ -22,6 +22,10 @@ Scheme ScreenScheme() {
   s.label = Hex(0xffe2a8);
   s.frame = Hex(0xc4cedd);
   s.text = Hex(0xe8edf5);
+  s.starName = Hex(0xb8c6dc);
+  s.boundary = Hex(0x3f5a86);
+  s.milkyWayFaint = Hex(0x111c36);
+  s.milkyWayDense = Hex(0x2a3a5e);
   return s;
 }
 
@@ -37,6 +41,10 @@ Scheme PrintScheme() {
   s.label = Hex(0x000000);
   s.frame = Hex(0x000000);
   s.text = Hex(0x000000);
+  s.starName = Hex(0x303030);
+  s.boundary = Hex(0xa0a0a0);
+  s.milkyWayFaint = Hex(0xf2f2f2);
+  s.milkyWayDense = Hex(0xd6d6d6);
   return s;
 }
 

@@ -17,6 +17,10 @@ struct Scheme {
   Colour label;
   Colour frame;
   Colour text;
+  Colour starName;       // Greek letters, numbers and proper names of stars
+  Colour boundary;       // the constellation boundaries' fine dotted lines
+  Colour milkyWayFaint;  // the Milky Way's faintest level ...
+  Colour milkyWayDense;  // ... and its densest (lightest on the screen, darkest in print)
 };
 
 Scheme ScreenScheme();

@@ -21,8 +21,8 @@ namespace {
 
 // The classic chart's in-range tests of the stars: strictly inside the band or the field.
 bool InLayout(const ChartSettings& settings, double alpha, double delta) {
-  if (IsBandLayout(settings.planet)) return BandInRange(delta, settings.deltamax);
-  if (!IsFieldLayout(settings.planet)) return false;
+  if ((settings.layout == Layout::Band)) return BandInRange(delta, settings.deltamax);
+  if (!(settings.layout == Layout::Field)) return false;
   double px = 0;
   double py = 0;
   FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha, px,
@@ -90,7 +90,9 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
 
 struct TrackGathering {
   const ChartSettings* settings = nullptr;
-  SkyContent* content = nullptr;
+  int planet = 0;
+  std::vector<SkyTrackPoint>* track = nullptr;
+  std::vector<SkyMark>* marks = nullptr;
 };
 
 void GatherTrackPoint(const TrackDate& date, void* context) {
@@ -98,27 +100,33 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
   const ChartSettings& settings = *g.settings;
   SkyTrackPoint point;
   point.day = date.day;
-  ApparentPlace(date.day, settings.planet, point.alpha, point.delta, settings.ephemeris,
-                settings.equinox);
+  ApparentPlace(date.day, g.planet, point.alpha, point.delta, settings.ephemeris, settings.equinox);
   point.inLayout = true;
-  if (IsFieldLayout(settings.planet)) {
+  if ((settings.layout == Layout::Field)) {
     double px = 0;
     double py = 0;
     FieldProject(point.alpha, settings.centreAlpha, point.delta, settings.centreDelta,
                  settings.fieldAlpha, px, py);
     point.inLayout = FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta);
   }
-  const int index = static_cast<int>(g.content->track.size());
-  g.content->track.push_back(point);
+  const int index = static_cast<int>(g.track->size());
+  g.track->push_back(point);
   if (!point.inLayout) return;
   // Every mark the date walk puts on the point: a long step can carry two months' marks.
   for (int k = date.firstMark; date.monthMark && k <= date.month; ++k)
-    g.content->marks.push_back({k, index, "1." + std::to_string(MarkMonthText(k))});
-  if (date.yearEnd)
-    g.content->marks.push_back({13, index, "31." + std::to_string(MarkMonthText(13))});
+    g.marks->push_back({k, index, "1." + std::to_string(MarkMonthText(k))});
+  if (date.yearEnd) g.marks->push_back({13, index, "31." + std::to_string(MarkMonthText(13))});
 }
 
 }  // namespace
+
+void GatherTrack(const ChartSettings& settings, int planet, std::vector<SkyTrackPoint>& track,
+                 std::vector<SkyMark>& marks) {
+  track.clear();
+  marks.clear();
+  TrackGathering gathering{&settings, planet, &track, &marks};
+  WalkTrackDates(settings.year, settings.step, GatherTrackPoint, &gathering);
+}
 
 void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
                const char* figuresPath, SkyContent& content) {
@@ -137,9 +145,8 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
     GatherFigures(settings, grid, *table, content);
   }
 
-  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
-  TrackGathering track{&settings, &content};
-  WalkTrackDates(settings.year, settings.step, GatherTrackPoint, &track);
+  if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
+  GatherTrack(settings, settings.planet, content.track, content.marks);
 }
 
 }  // namespace traseu::almanac

@@ -5,8 +5,6 @@
 
 namespace traseu::almanac {
 
-const char kTextFamily[] = "DejaVu Sans";
-
 const AlmanacBackend& AlmanacModule() {
   const char* why = nullptr;
   const void* table = LoadBackend("almanac", kAlmanacBackendVersion, why);

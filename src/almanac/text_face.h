@@ -3,11 +3,12 @@
 
 #include "almanac/almanac_backend.h"
 #include "almanac/page.h"
+#include "almanac/text_family.h"
 
 namespace traseu::almanac {
 
-// The page's typeface, measured by the almanac module in millimetres, unhinted, so that what
-// is measured is what is drawn at every resolution.
+// The page's typeface (kTextFamily), measured by the almanac module in millimetres, unhinted, so
+// that what is measured is what is drawn at every resolution.
 struct TextFace {
   const AlmanacBackend* backend = nullptr;
   TextFace() : backend(&AlmanacModule()) {}

@@ -10,9 +10,11 @@
 #include "classic/frame.h"
 #include "classic/stars.h"
 #include "display/canvas.h"
+#include "display/draw_target.h"
 #include "display/font.h"
 #include "display/graphics.h"
 #include "display/record.h"
+#include "sky/bright_stars.h"
 #include "sky/star_record.h"
 
 namespace traseu {
@@ -26,15 +28,15 @@ std::size_t IndexOf(int width, int x, int y) {
          static_cast<std::size_t>(x);
 }
 
-// Numbers the 4-connected parts of the non-frame pixels; parts that touch the canvas edge all
-// get 1. stack is scratch for the fill.
-void NumberParts(ChartMasks& masks, std::vector<Pixel>& stack) {
+// Numbers the 4-connected parts of the pixels not lit in frame; parts that touch the canvas
+// edge all get 1. stack is work room for the fill.
+void NumberParts(const Canvas& frame, ChartMasks& masks, std::vector<Pixel>& stack) {
   const int w = masks.width;
   const int h = masks.height;
   std::vector<std::int16_t>& part = masks.part;
   // -1: not yet numbered.
   for (std::size_t i = 0; i < part.size(); ++i) {
-    part[i] = canvas.pixels[i] != 0 ? 0 : -1;
+    part[i] = frame.pixels[i] != 0 ? 0 : -1;
   }
   auto fill = [&](int sx, int sy, std::int16_t number) {
     stack.clear();
@@ -72,18 +74,19 @@ void NumberParts(ChartMasks& masks, std::vector<Pixel>& stack) {
   }
 }
 
-// Marks the box of every recorded text and every lit pixel of the canvas in the scale mask.
-void MarkScale(ChartMasks& masks) {
+// Marks the box of every text in the scratch record and every lit pixel of the scratch canvas
+// in the scale mask.
+void MarkScale(const ScratchCanvas& scratch, ChartMasks& masks) {
   const int w = masks.width;
   const int h = masks.height;
   for (std::size_t i = 0; i < masks.scale.size(); ++i) {
-    masks.scale[i] = canvas.pixels[i] != 0 ? 1 : 0;
+    masks.scale[i] = scratch.canvas.pixels[i] != 0 ? 1 : 0;
   }
   char text[256];
-  for (const RecordOp& op : graphicsRecord.ops) {
+  for (const RecordOp& op : scratch.record.ops) {
     if (op.kind != RecordKind::Text) continue;
     const std::size_t n = op.count < sizeof text - 1 ? op.count : sizeof text - 1;
-    for (std::size_t i = 0; i < n; ++i) text[i] = graphicsRecord.text[op.first + i];
+    for (std::size_t i = 0; i < n; ++i) text[i] = scratch.record.text[op.first + i];
     text[n] = '\0';
     const TextBox box = TextExtent(text, op.size);
     if (box.width == 0) continue;
@@ -95,7 +98,27 @@ void MarkScale(ChartMasks& masks) {
   }
 }
 
+void TakeLit(Canvas& from, int x1, int y1, int x2, int y2, std::vector<Pixel>& pixels) {
+  if (x1 < 0) x1 = 0;
+  if (y1 < 0) y1 = 0;
+  if (x2 > from.width - 1) x2 = from.width - 1;
+  if (y2 > from.height - 1) y2 = from.height - 1;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      std::uint8_t& p = from.pixels[IndexOf(from.width, x, y)];
+      if (p == 0) continue;
+      pixels.push_back({x, y});
+      p = 0;
+    }
+  }
+}
+
 }  // namespace
+
+void ClearScratch(ScratchCanvas& scratch) {
+  scratch.canvas.pixels.assign(scratch.canvas.pixels.size(), 0);
+  ClearRecord(scratch.record);
+}
 
 void ClearScratch() {
   const std::size_t size =
@@ -105,52 +128,54 @@ void ClearScratch() {
   ClearRecord();
 }
 
-void DrawChartMasks(const ChartSettings& settings, ChartMasks& masks) {
-  const KeptRecord kept;  // the scale's texts are read back from the record
+void DrawChartMasks(const ChartSettings& settings, ScratchCanvas& scratch, ChartMasks& masks) {
+  StartScratch(scratch);
+  const DrawingInto into(scratch);
   ChartSettings lit = settings;
   lit.marginColour = kLit;
-  masks.width = canvas.width;
-  masks.height = canvas.height;
+  masks.width = scratch.canvas.width;
+  masks.height = scratch.canvas.height;
   const std::size_t size =
       static_cast<std::size_t>(masks.width) * static_cast<std::size_t>(masks.height);
   masks.part.assign(size, 0);
   masks.scale.assign(size, 0);
   masks.sky.assign(size, 0);
 
-  ClearScratch();
   SetColor(kLit);
   SetLineStyle(SolidLn, 0, NormWidth);
   DrawFrame(lit);
   std::vector<Pixel> stack;
-  NumberParts(masks, stack);
+  NumberParts(scratch.canvas, masks, stack);
 
-  ClearScratch();
-  if (IsBandLayout(settings.planet)) DrawBandScale(lit);
-  if (IsFieldLayout(settings.planet)) DrawFieldScale(lit);
-  MarkScale(masks);
-  ClearScratch();
+  ClearScratch(scratch);
+  if ((settings.layout == Layout::Band)) DrawBandScale(lit);
+  if ((settings.layout == Layout::Field)) DrawFieldScale(lit);
+  MarkScale(scratch, masks);
+  ClearScratch(scratch);
 }
 
 namespace {
 
 // Adds flag to masks.sky wherever the scratch canvas is lit, then clears the scratch.
-void TakeSky(ChartMasks& masks, std::uint8_t flag) {
-  const std::size_t n = std::min(masks.sky.size(), canvas.pixels.size());
+void TakeSky(ScratchCanvas& scratch, ChartMasks& masks, std::uint8_t flag) {
+  const std::vector<std::uint8_t>& pixels = scratch.canvas.pixels;
+  const std::size_t n = std::min(masks.sky.size(), pixels.size());
   for (std::size_t i = 0; i < n; ++i) {
-    if (canvas.pixels[i] != 0) masks.sky[i] = static_cast<std::uint8_t>(masks.sky[i] | flag);
+    if (pixels[i] != 0) masks.sky[i] = static_cast<std::uint8_t>(masks.sky[i] | flag);
   }
-  ClearScratch();
+  ClearScratch(scratch);
 }
 
 }  // namespace
 
 void DrawSkyMasks(const ChartSettings& settings, const char* catalogue, const char* figures,
-                  ChartMasks& masks) {
+                  ScratchCanvas& scratch, ChartMasks& masks) {
+  const DrawingInto into(scratch);
   masks.sky.assign(masks.part.size(), 0);
   ChartSettings lit = settings;
   lit.starColour = kLit;
   lit.constellationColour = kLit;
-  ClearScratch();
+  ClearScratch(scratch);
   if (figures != nullptr) {
     const bool names = AnswerIsYes(settings.namesAnswer);
     const bool lines = AnswerIsYes(settings.figuresAnswer);
@@ -158,24 +183,24 @@ void DrawSkyMasks(const ChartSettings& settings, const char* catalogue, const ch
       std::strcpy(lit.figuresAnswer, "n");
       ResetCurrentPoint();
       DrawConstellations(lit, figures);
-      TakeSky(masks, kSkyName);
+      TakeSky(scratch, masks, kSkyName);
     }
     if (lines) {
       std::strcpy(lit.figuresAnswer, settings.figuresAnswer);
       std::strcpy(lit.namesAnswer, "n");
       ResetCurrentPoint();
       DrawConstellations(lit, figures);
-      TakeSky(masks, kSkyLine);
+      TakeSky(scratch, masks, kSkyLine);
     }
   }
   if (catalogue != nullptr) {
     lit.limitingMagnitude = std::min(settings.limitingMagnitude, kBrightMagnitude);
     ResetCurrentPoint();
     DrawStars(lit, catalogue);
-    TakeSky(masks, kSkyStar);
+    TakeSky(scratch, masks, kSkyStar);
   }
   ResetCurrentPoint();
-  ClearScratch();
+  ClearScratch(scratch);
 }
 
 std::uint8_t SkyAt(const ChartMasks& masks, int x, int y) {
@@ -193,19 +218,13 @@ bool ScaleAt(const ChartMasks& masks, int x, int y) {
   return masks.scale[IndexOf(masks.width, x, y)] != 0;
 }
 
+void TakeLitPixels(ScratchCanvas& scratch, int x1, int y1, int x2, int y2,
+                   std::vector<Pixel>& pixels) {
+  TakeLit(scratch.canvas, x1, y1, x2, y2, pixels);
+}
+
 void TakeLitPixels(int x1, int y1, int x2, int y2, std::vector<Pixel>& pixels) {
-  if (x1 < 0) x1 = 0;
-  if (y1 < 0) y1 = 0;
-  if (x2 > canvas.width - 1) x2 = canvas.width - 1;
-  if (y2 > canvas.height - 1) y2 = canvas.height - 1;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) {
-      std::uint8_t& p = canvas.pixels[IndexOf(canvas.width, x, y)];
-      if (p == 0) continue;
-      pixels.push_back({x, y});
-      p = 0;
-    }
-  }
+  TakeLit(canvas, x1, y1, x2, y2, pixels);
 }
 
 void BoundingBox(const std::vector<Pixel>& pixels, int& x1, int& y1, int& x2, int& y2) {

@@ -37,8 +37,8 @@ void DrawPass(const ChartSettings& settings, const DataFiles& files) {
   DrawFrame(settings);
   FillMargin(settings);
   PresentCanvas();
-  if (IsBandLayout(settings.planet)) DrawBandScale(settings);
-  if (IsFieldLayout(settings.planet)) DrawFieldScale(settings);
+  if ((settings.layout == Layout::Band)) DrawBandScale(settings);
+  if ((settings.layout == Layout::Field)) DrawFieldScale(settings);
   PresentCanvas();
   DrawTrack(settings);
 }

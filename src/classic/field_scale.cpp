@@ -1,13 +1,23 @@
 #include "classic/field_scale.h"
 
+#include <cstdio>
+
+#include "base/float48.h"
 #include "base/round.h"
 #include "classic/number_text.h"
 #include "display/graphics.h"
 #include "geometry/angles.h"
+#include "sky/planets.h"
 
 namespace traseu {
 
 namespace {
+
+// A value as the program stores its reals (Float48); one too large to store stays as it is.
+double AtWorkingPrecision(double value) {
+  double stored = value;
+  return RoundToFloat48(value, stored) ? stored : value;
+}
 
 // One value of a triple, rounded to a whole number (ties to even) in 2 characters: seconds of
 // 59.6 are written as 60.
@@ -46,23 +56,10 @@ void DrawDegreesGroup(double degrees, int r, int y0, bool lowSeconds) {
   Line(r + 23, y0 + 23, r + 23, end);
 }
 
-const char* FieldPlanetName(int planet) {
-  switch (planet) {
-    case 4:
-      return "JUPITER ";
-    case 5:
-      return "SATURN ";
-    case 6:
-      return "URANUS ";
-    default:
-      return "NEPTUN ";
-  }
-}
-
 }  // namespace
 
 void DrawFieldScale(const ChartSettings& settings) {
-  if (!IsFieldLayout(settings.planet)) return;
+  if (!(settings.layout == Layout::Field)) return;
   const int x = GetMaxX();
   const int y = GetMaxY();
   const int m = settings.margin;
@@ -74,7 +71,10 @@ void DrawFieldScale(const ChartSettings& settings) {
 
   SetColor(settings.marginColour);
   SetTextStyle(SmallFont, HorizDir, 5);
-  OutTextXY(settings.planet == 4 ? cx - 63 : cx - 45, m - 10, FieldPlanetName(settings.planet));
+  // The name with a blank after it; Jupiter's stands further left.
+  char name[16];
+  std::snprintf(name, sizeof name, "%s ", PlanetName(settings.planet));
+  OutTextXY(settings.planet == 4 ? cx - 63 : cx - 45, m - 10, name);
   char year[5 + 21];
   IntegerText(settings.year, 5, year);
   OutTextXY(cx - 1, m - 10, year);
@@ -83,12 +83,14 @@ void DrawFieldScale(const ChartSettings& settings) {
   Line(cx, bottom, cx, bottom + 3);
   DrawHoursGroup(settings.centreAlpha, cx, bottom);
   // Only the two edge labels are brought back into 0..24h, once each: exactly 24 becomes 0.
+  // The edges are kept at the working precision like the centre they come from, so that a
+  // centre of 23h 54m and a width of 0.2 h give exactly 24h (0h), not 23h 60m 0s.
   Line(m, bottom, m, bottom + 3);
-  double a = settings.centreAlpha + settings.fieldAlpha / 2;
+  double a = AtWorkingPrecision(settings.centreAlpha + settings.fieldAlpha / 2);
   if (a >= 24) a = a - 24;
   DrawHoursGroup(a, m + 31, bottom);
   Line(r, bottom, r, bottom + 3);
-  a = settings.centreAlpha - settings.fieldAlpha / 2;
+  a = AtWorkingPrecision(settings.centreAlpha - settings.fieldAlpha / 2);
   if (a < 0) a = a + 24;
   DrawHoursGroup(a, r - 34, bottom);
   Line(cx, top, cx, top - 3);

@@ -67,9 +67,9 @@ bool FitFigureName(const ChartSettings& settings, const char* name, int& x, int&
   const int maxX = GetMaxX(), maxY = GetMaxY();
   Inside parts[2];
   int count = 0;
-  if (IsFieldLayout(settings.planet)) {
+  if ((settings.layout == Layout::Field)) {
     parts[count++] = {m + 1, m + 21, maxX - m - 1, maxY - m - 21};
-  } else if (IsBandLayout(settings.planet)) {
+  } else if ((settings.layout == Layout::Band)) {
     const int middle = Round(maxY / 2.0);
     parts[count++] = {m + 1, m + 1, maxX - m - 1, middle - 16};
     parts[count++] = {m + 1, middle + 16, maxX - m - 1, maxY - m - 1};
@@ -100,7 +100,7 @@ void FigureSegmentPixels(const ChartSettings& settings, const FigurePoint& a, co
   y1 = a.y;
   x2 = b.x;
   y2 = b.y;
-  if (!IsFieldLayout(settings.planet) || settings.fieldAlpha == 0 || settings.fieldDelta == 0) {
+  if (!(settings.layout == Layout::Field) || settings.fieldAlpha == 0 || settings.fieldDelta == 0) {
     return;
   }
   double ax = 0, ay = 0, bx = 0, by = 0;

@@ -1,8 +1,11 @@
 #include "classic/frame.h"
 
+#include <cstdio>
+
 #include "base/round.h"
 #include "classic/number_text.h"
 #include "display/graphics.h"
+#include "sky/planets.h"
 
 namespace traseu {
 
@@ -10,10 +13,10 @@ void DrawFrame(const ChartSettings& settings) {
   const int x = GetMaxX();
   const int y = GetMaxY();
   const int m = settings.margin;
-  if (IsBandLayout(settings.planet)) {
+  if ((settings.layout == Layout::Band)) {
     Rectangle(m, m, x - m, Round(y / 2.0) - 15);
     Rectangle(m, Round(y / 2.0) + 15, x - m, y - m);
-  } else if (IsFieldLayout(settings.planet)) {
+  } else if ((settings.layout == Layout::Field)) {
     Rectangle(m, m + 20, x - m, y - m - 20);
   }
 }
@@ -128,18 +131,17 @@ void DrawDeclinations(int m, int colour, int deltamax) {
 }  // namespace
 
 void DrawBandScale(const ChartSettings& settings) {
-  if (!IsBandLayout(settings.planet)) return;
+  if (!(settings.layout == Layout::Band)) return;
   const int x = GetMaxX();
   const int y = GetMaxY();
   const int m = settings.margin;
   SetColor(settings.marginColour);
   SetTextStyle(SmallFont, HorizDir, 5);
   const int nameY = Round(y / 2.0 - 10) + 3;
-  if (settings.planet == 1) {
-    OutTextXY(Round(x / 2.0) - 60, nameY, "MERCUR ");
-  } else {
-    OutTextXY(Round(x / 2.0) - 50, nameY, settings.planet == 2 ? "VENUS " : "MARTE ");
-  }
+  // The name with a blank after it, as the title is written; Mercury's stands further left.
+  char name[16];
+  std::snprintf(name, sizeof name, "%s ", PlanetName(settings.planet));
+  OutTextXY(Round(x / 2.0) - (settings.planet == 1 ? 60 : 50), nameY, name);
   char year[5 + 21];
   IntegerText(settings.year, 5, year);
   OutTextXY(Round(x / 2.0) - 6, nameY, year);

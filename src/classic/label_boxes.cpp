@@ -56,7 +56,7 @@ void AddText(PixelBox& box, bool& empty, const char* text, int x, int y) {
 
 void FindMarkPoints(const ChartSettings& settings, MarkPoints& marks, std::vector<Pixel>* dots) {
   marks = MarkPoints{};
-  if (IsBandLayout(settings.planet) || IsFieldLayout(settings.planet)) {
+  if ((settings.layout == Layout::Band) || (settings.layout == Layout::Field)) {
     MarkScan scan{&settings, &marks, dots};
     WalkTrackDates(settings.year, settings.step, ScanPoint, &scan);
   }

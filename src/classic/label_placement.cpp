@@ -9,7 +9,7 @@
 #include "classic/label_boxes.h"
 #include "classic/number_text.h"
 #include "classic/track.h"
-#include "display/canvas.h"
+#include "display/draw_target.h"
 #include "display/font.h"
 #include "display/graphics.h"
 
@@ -59,7 +59,7 @@ struct Label {
   int chosen = -1;                                 // index into candidates, -1 not yet placed
 };
 
-// Draws the label's two texts with the anchor at (ax, ay) in the scratch canvas.
+// Draws the label's two texts with the anchor at (ax, ay) into the drawing target.
 void DrawLabelTexts(int k, int month, int ax, int ay) {
   SetColor(15);
   SetTextStyle(SmallFont, HorizDir, kMarkTextSize);
@@ -69,9 +69,9 @@ void DrawLabelTexts(int k, int month, int ax, int ay) {
   OutTextXY(ax, ay, t);
 }
 
-// The lit pixels of a label's texts, from its anchor, drawn at a place where nothing is
-// clipped. False when the canvas is too small for that.
-bool MeasureLabel(int k, int month, Label& label) {
+// The lit pixels of a label's texts, from its anchor, drawn into scratch at a place where
+// nothing is clipped. False when the canvas is too small for that.
+bool MeasureLabel(int k, int month, ScratchCanvas& scratch, Label& label) {
   char t[2 + 21];
   IntegerText(month, 2, t);
   const TextBox day = TextExtent(MarkDayText(k), kMarkTextSize);
@@ -81,13 +81,16 @@ bool MeasureLabel(int k, int month, Label& label) {
   const int ay = 3;
   const int right = std::max(left + day.width, number.width);
   const int bottom = std::max(day.height, number.height);
-  if (ax + right + 1 > canvas.width || ay + bottom + 1 > canvas.height) return false;
+  const int width = scratch.canvas.width;
+  const int height = scratch.canvas.height;
+  if (ax + right + 1 > width || ay + bottom + 1 > height) return false;
   if (ay + std::min(day.top, number.top) < 0) return false;
-  ClearScratch();
+  const DrawingInto into(scratch);
+  ClearScratch(scratch);
   DrawLabelTexts(k, month, ax, ay);
   std::vector<Pixel> lit;
-  TakeLitPixels(0, 0, canvas.width - 1, canvas.height - 1, lit);
-  ClearScratch();
+  TakeLitPixels(scratch, 0, 0, width - 1, height - 1, lit);
+  ClearScratch(scratch);
   if (lit.empty()) return false;
   label.text.clear();
   for (const Pixel& p : lit) label.text.push_back({p.x - ax, p.y - ay});
@@ -117,6 +120,24 @@ bool MeasureLabel(int k, int month, Label& label) {
     }
   }
   return true;
+}
+
+// The frame's part that a mark's point belongs to: its own, or for a point on the frame line
+// itself (the band's track starting at a strip's edge) the inside part next to it, so that its
+// label stays inside too instead of straddling the line. The outside of the frame is part 1, the
+// insides 2 and up; 0 when no inside part touches the point.
+int PointPart(const ChartMasks& masks, int x, int y) {
+  const int own = PartAt(masks, x, y);
+  if (own != 0) return own;
+  for (int r = 1; r <= 2; ++r) {
+    for (int dy = -r; dy <= r; ++dy) {
+      for (int dx = -r; dx <= r; ++dx) {
+        const int part = PartAt(masks, x + dx, y + dy);
+        if (part >= 2) return part;
+      }
+    }
+  }
+  return 0;
 }
 
 // The fixed obstacles of the chart, per canvas pixel.
@@ -315,16 +336,18 @@ void PlaceLabels(const ChartSettings& settings, LabelCorrections& corrections,
 void PlaceLabels(const ChartSettings& settings, const char* catalogue, const char* figures,
                  LabelCorrections& corrections, LabelPlacement& placement) {
   placement = LabelPlacement{};
-  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
+  if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
 
   MarkPoints marks;
   std::vector<Pixel> dots;
   FindMarkPoints(settings, marks, &dots);
 
+  // Every mask and label text is drawn here, never on the program-wide canvas.
+  ScratchCanvas scratch;
   Obstacles obstacles;
-  DrawChartMasks(settings, obstacles.masks);
+  DrawChartMasks(settings, scratch, obstacles.masks);
   if (catalogue != nullptr || figures != nullptr) {
-    DrawSkyMasks(settings, catalogue, figures, obstacles.masks);
+    DrawSkyMasks(settings, catalogue, figures, scratch, obstacles.masks);
   }
   obstacles.width = obstacles.masks.width;
   obstacles.height = obstacles.masks.height;
@@ -340,18 +363,17 @@ void PlaceLabels(const ChartSettings& settings, const char* catalogue, const cha
     if (!marks.seen[k]) continue;
     const int x = marks.x[k];
     const int y = marks.y[k];
-    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) continue;
+    if (x < 0 || y < 0 || x >= obstacles.width || y >= obstacles.height) continue;
     Label label;
     label.k = k;
     label.x = x;
     label.y = y;
-    label.part = PartAt(obstacles.masks, x, y);
-    if (!MeasureLabel(k, MarkMonthText(k), label)) return;
+    label.part = PointPart(obstacles.masks, x, y);
+    if (!MeasureLabel(k, MarkMonthText(k), scratch, label)) return;
     MakeCandidates(label);
     for (Candidate& c : label.candidates) ScoreFixed(label, obstacles, c);
     labels.push_back(std::move(label));
   }
-  ClearScratch();
 
   // Greedy: the labels with the fewest places clear of the fixed parts first.
   std::vector<int> clearCount(labels.size(), 0);

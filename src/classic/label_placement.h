@@ -43,8 +43,10 @@ struct LabelPlacement {
 // do not touch anything either; a label with no clear place gets the one of least overlap.
 // Labels are chosen greedily, the most hemmed in first, then improved in rounds until none
 // moves. Text pixels come from drawing the labels' texts in the chart's font. Deterministic.
-// Labels of marks that are not on the canvas get 0, 0. Uses the program-wide canvas and
-// record as scratch (leaves them cleared): call before a pass, never during one.
+// Labels of marks that are not on the canvas get 0, 0. Draws into a scratch canvas of its own,
+// the size of the program-wide canvas: the program-wide canvas, record and graphics settings
+// are left as they were, and what was drawn on them before does not matter. Leaves the
+// CurrentPoint at (-10, -10).
 void PlaceLabels(const ChartSettings& settings, const char* catalogue, const char* figures,
                  LabelCorrections& corrections, LabelPlacement& placement);
 

@@ -77,7 +77,7 @@ void ProjectTrackPoint(const ChartSettings& settings, double day) {
 }
 
 void DrawTrack(const ChartSettings& settings) {
-  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
+  if (settings.layout != Layout::Band && settings.layout != Layout::Field) return;
   TrackPass pass{&settings, TrackLayout(settings)};
   WalkTrackDates(settings.year, settings.step, DrawTrackPoint, &pass);
 }

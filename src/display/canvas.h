@@ -4,7 +4,8 @@
 
 namespace traseu {
 
-// The 16-colour raster that every graphics operation draws into; what --png writes.
+// A 16-colour raster that the graphics operations draw into: the program-wide one (what --png
+// writes and the window shows), or a scratch one (display/draw_target.h).
 // Pixel (x, y) holds a colour number 0..15 at pixels[y * width + x].
 struct Canvas {
   int width = 640;

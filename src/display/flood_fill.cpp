@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "display/canvas.h"
+#include "display/draw_target.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
 #include "display/record.h"
@@ -51,11 +52,13 @@ std::uint64_t ClosedPixels(std::uint64_t group, std::uint64_t allStop) {
 }  // namespace
 
 void FloodFill(int x, int y, int border) {
-  const int width = canvas.width;
-  const int height = canvas.height;
+  Canvas& target = *drawTarget.canvas;
+  GraphicsRecord& record = *drawTarget.record;
+  const int width = target.width;
+  const int height = target.height;
   if (x < 0 || y < 0 || x >= width || y >= height) return;
   const std::uint8_t stop = static_cast<std::uint8_t>(WrapColour(border));
-  std::uint8_t* pixels = canvas.pixels.data();
+  std::uint8_t* pixels = target.pixels.data();
   // Reached pixels are marked 16 while the fill spreads (so pixels already of the fill colour
   // are passed through, not mistaken for reached ones) and painted at the end.
   constexpr std::uint8_t kReached = 16;
@@ -143,7 +146,7 @@ void FloodFill(int x, int y, int border) {
   constexpr std::uint64_t kAllReached = kEachByte * kReached;
   constexpr std::uint64_t kAnyHighBit = kEachByte * 0xF0;  // a byte of 16 or more
   const std::uint64_t allFill = kEachByte * fill;
-  StartFillRecord(fill);
+  StartFillRecord(record, fill);
   for (int row = top; row <= bottom; ++row) {
     std::uint8_t* line = pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
     int runStart = -1;
@@ -153,7 +156,7 @@ void FloodFill(int x, int y, int border) {
         const std::uint64_t group = EightPixels(line + i);
         if ((group & kAnyHighBit) == 0) {  // none reached: a run ends here
           if (runStart >= 0) {
-            RecordFillRun(row, runStart, i - 1);
+            RecordFillRun(record, row, runStart, i - 1);
             runStart = -1;
           }
           i += 8;
@@ -170,12 +173,12 @@ void FloodFill(int x, int y, int border) {
         line[i] = fill;
         if (runStart < 0) runStart = i;
       } else if (runStart >= 0) {
-        RecordFillRun(row, runStart, i - 1);
+        RecordFillRun(record, row, runStart, i - 1);
         runStart = -1;
       }
       ++i;
     }
-    if (runStart >= 0) RecordFillRun(row, runStart, width - 1);
+    if (runStart >= 0) RecordFillRun(record, row, runStart, width - 1);
   }
 }
 

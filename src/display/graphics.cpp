@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "display/canvas.h"
+#include "display/draw_target.h"
 #include "display/flood_fill.h"
 #include "display/graphics_state.h"
 #include "display/raster_line.h"
@@ -39,8 +40,8 @@ void CloseGraph() {
   graphicsState.open = false;
 }
 
-int GetMaxX() { return canvas.width - 1; }
-int GetMaxY() { return canvas.height - 1; }
+int GetMaxX() { return drawTarget.canvas->width - 1; }
+int GetMaxY() { return drawTarget.canvas->height - 1; }
 
 void SetColor(int colour) { graphicsState.colour = WrapColour(colour); }
 
@@ -52,11 +53,11 @@ void SetLineStyle(int style, unsigned pattern, int thickness) {
 
 void Line(int x1, int y1, int x2, int y2) {
   VisibleLine visible;
-  if (!RasterLine(x1, y1, x2, y2, graphicsState.colour, graphicsState.lineStyle == DottedLn,
-                  visible))
+  if (!RasterLine(*drawTarget.canvas, x1, y1, x2, y2, graphicsState.colour,
+                  graphicsState.lineStyle == DottedLn, visible))
     return;
-  RecordLine(visible.x1, visible.y1, visible.x2, visible.y2, graphicsState.colour,
-             graphicsState.lineStyle, visible.yMajor);
+  RecordLine(*drawTarget.record, visible.x1, visible.y1, visible.x2, visible.y2,
+             graphicsState.colour, graphicsState.lineStyle, visible.yMajor);
   WindowTick();
 }
 
@@ -78,11 +79,12 @@ void Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void PutPixel(int x, int y, int colour) {
-  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+  Canvas& target = *drawTarget.canvas;
+  if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
   const int c = WrapColour(colour);
-  canvas.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width) +
+  target.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) +
                 static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(c);
-  RecordPixel(x, y, c);
+  RecordPixel(*drawTarget.record, x, y, c);
   WindowTick();
 }
 

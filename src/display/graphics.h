@@ -2,10 +2,12 @@
 
 namespace traseu {
 
-// The graphics operations the chart calls, drawing into the program-wide canvas and appending
-// each operation to the record for the vector exports. Coordinates are pixels, origin top left,
-// y downwards; anything off the canvas is clipped without error, for any int coordinates.
-// A colour outside 0..15 is taken modulo 16 into 0..15 (-1 gives 15).
+// The graphics operations the chart calls, drawing into the canvas of the drawing target and
+// appending each operation to its record: the program-wide canvas and the record for the vector
+// exports, unless a DrawingInto (display/draw_target.h) points them at a scratch canvas.
+// Coordinates are pixels, origin top left, y downwards; anything off the canvas is clipped
+// without error, for any int coordinates. A colour outside 0..15 is taken modulo 16 into 0..15
+// (-1 gives 15).
 
 enum LineStyle { SolidLn = 0, DottedLn = 1 };
 enum { NormWidth = 1, SolidFill = 1, SmallFont = 2, HorizDir = 0 };
@@ -25,7 +27,7 @@ void RestartGraph();
 // Ends the graphics screen and closes its window (the canvas keeps its pixels for export).
 void CloseGraph();
 
-// Largest x and y of the canvas (639 and 479 at 640 by 480).
+// Largest x and y of the target's canvas (639 and 479 at 640 by 480).
 int GetMaxX();
 int GetMaxY();
 

@@ -25,7 +25,8 @@ std::uint64_t MulDiv(std::uint64_t a, std::uint64_t b, std::uint64_t d, std::uin
 
 }  // namespace
 
-bool RasterLine(int x1, int y1, int x2, int y2, int colour, bool dotted, VisibleLine& visible) {
+bool RasterLine(Canvas& target, int x1, int y1, int x2, int y2, int colour, bool dotted,
+                VisibleLine& visible) {
   // a is the major axis, b the minor one; ties (|dx| = |dy|) step along x.
   const long long dx = static_cast<long long>(x2) - x1;
   const long long dy = static_cast<long long>(y2) - y1;
@@ -36,9 +37,9 @@ bool RasterLine(int x1, int y1, int x2, int y2, int colour, bool dotted, Visible
     std::swap(a1, a2);
     std::swap(b1, b2);
   }
-  // Only the stretch of the major axis that lies on the canvas is stepped.
-  const long long aLast = (yMajor ? canvas.height : canvas.width) - 1;
-  const long long bLast = (yMajor ? canvas.width : canvas.height) - 1;
+  // Only the stretch of the major axis that lies on target is stepped.
+  const long long aLast = (yMajor ? target.height : target.width) - 1;
+  const long long bLast = (yMajor ? target.width : target.height) - 1;
   const long long aFrom = a1 > 0 ? a1 : 0;
   const long long aTo = a2 < aLast ? a2 : aLast;
   if (aFrom > aTo) return false;
@@ -54,7 +55,9 @@ bool RasterLine(int x1, int y1, int x2, int y2, int colour, bool dotted, Visible
   // A line that starts on the canvas starts at quotient and remainder 0.
   if (da > 0 && aFrom > a1) quot = MulDiv(adb, static_cast<std::uint64_t>(aFrom - a1), da, rem);
 
-  const auto width = static_cast<std::size_t>(canvas.width);
+  const auto width = static_cast<std::size_t>(target.width);
+  // Taken once: a byte store may alias the vector, which would otherwise be read again each step.
+  std::uint8_t* const pixels = target.pixels.data();
   const auto value = static_cast<std::uint8_t>(colour & 15);
   bool seen = false;
   long long firstA = 0, firstB = 0, lastA = 0, lastB = 0;
@@ -72,7 +75,7 @@ bool RasterLine(int x1, int y1, int x2, int y2, int colour, bool dotted, Visible
       if (!dotted || (a & 1) == 0) {
         const auto x = static_cast<std::size_t>(yMajor ? b : a);
         const auto y = static_cast<std::size_t>(yMajor ? a : b);
-        canvas.pixels[y * width + x] = value;
+        pixels[y * width + x] = value;
       }
     }
     rem += adb;

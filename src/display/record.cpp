@@ -7,10 +7,12 @@ namespace traseu {
 
 GraphicsRecord graphicsRecord;
 
-void ClearRecord() {
-  graphicsRecord.ops.clear();
-  graphicsRecord.runs.clear();
-  graphicsRecord.text.clear();
+void ClearRecord() { ClearRecord(graphicsRecord); }
+
+void ClearRecord(GraphicsRecord& record) {
+  record.ops.clear();
+  record.runs.clear();
+  record.text.clear();
 }
 
 void KeepRecord(bool kept) { graphicsRecord.kept = kept; }
@@ -24,8 +26,8 @@ void ReserveRecord(int width, int height) {
   (void)width;
 }
 
-void AppendLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor) {
-  if (!graphicsRecord.kept) return;
+void AppendLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colour, int lineStyle,
+                bool yMajor) {
   RecordOp op;
   op.kind = RecordKind::Line;
   op.colour = static_cast<std::uint8_t>(colour);
@@ -35,47 +37,46 @@ void AppendLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool 
   op.y1 = y1;
   op.x2 = x2;
   op.y2 = y2;
-  graphicsRecord.ops.push_back(op);
+  record.ops.push_back(op);
 }
 
-void AppendPixel(int x, int y, int colour) {
-  if (!graphicsRecord.kept) return;
+void AppendPixel(GraphicsRecord& record, int x, int y, int colour) {
   RecordOp op;
   op.kind = RecordKind::Pixel;
   op.colour = static_cast<std::uint8_t>(colour);
   op.x1 = op.x2 = x;
   op.y1 = op.y2 = y;
-  graphicsRecord.ops.push_back(op);
+  record.ops.push_back(op);
 }
 
-void RecordText(int x, int y, int size, int colour, const char* text) {
-  if (!graphicsRecord.kept) return;
+void RecordText(GraphicsRecord& record, int x, int y, int size, int colour, const char* text) {
+  if (!record.kept) return;
   RecordOp op;
   op.kind = RecordKind::Text;
   op.colour = static_cast<std::uint8_t>(colour);
   op.x1 = op.x2 = x;
   op.y1 = op.y2 = y;
   op.size = size;
-  op.first = static_cast<std::uint32_t>(graphicsRecord.text.size());
+  op.first = static_cast<std::uint32_t>(record.text.size());
   std::size_t length = std::strlen(text);
   op.count = static_cast<std::uint32_t>(length);
-  graphicsRecord.text.insert(graphicsRecord.text.end(), text, text + length);
-  graphicsRecord.ops.push_back(op);
+  record.text.insert(record.text.end(), text, text + length);
+  record.ops.push_back(op);
 }
 
-void StartFillRecord(int colour) {
-  if (!graphicsRecord.kept) return;
+void StartFillRecord(GraphicsRecord& record, int colour) {
+  if (!record.kept) return;
   RecordOp op;
   op.kind = RecordKind::Fill;
   op.colour = static_cast<std::uint8_t>(colour);
-  op.first = static_cast<std::uint32_t>(graphicsRecord.runs.size());
-  graphicsRecord.ops.push_back(op);
+  op.first = static_cast<std::uint32_t>(record.runs.size());
+  record.ops.push_back(op);
 }
 
-void RecordFillRun(int y, int x1, int x2) {
-  if (!graphicsRecord.kept) return;
-  if (graphicsRecord.ops.empty() || graphicsRecord.ops.back().kind != RecordKind::Fill) return;
-  RecordOp& fill = graphicsRecord.ops.back();
+void RecordFillRun(GraphicsRecord& record, int y, int x1, int x2) {
+  if (!record.kept) return;
+  if (record.ops.empty() || record.ops.back().kind != RecordKind::Fill) return;
+  RecordOp& fill = record.ops.back();
   // The fill's x1, y1 .. x2, y2 is the bounding box of its runs.
   if (fill.count == 0) {
     fill.x1 = x1;
@@ -87,7 +88,7 @@ void RecordFillRun(int y, int x1, int x2) {
     if (y < fill.y1) fill.y1 = y;
     if (y > fill.y2) fill.y2 = y;
   }
-  graphicsRecord.runs.push_back(FillRun{y, x1, x2});
+  record.runs.push_back(FillRun{y, x1, x2});
   fill.count += 1;
 }
 

@@ -46,8 +46,9 @@ struct GraphicsRecord {
 // The one program-wide record, cleared by InitGraph.
 extern GraphicsRecord graphicsRecord;
 
-// Empties the record, keeping its capacity.
+// Empties the program-wide record, or the one given, keeping its capacity.
 void ClearRecord();
+void ClearRecord(GraphicsRecord& record);
 
 // Whether the operations drawn from now on are kept (the program keeps them only for --svg and
 // --pdf; the label measurements keep them while they read them back through KeptRecord).
@@ -67,23 +68,24 @@ struct KeptRecord {
 // drawing does not allocate; nothing when it is not.
 void ReserveRecord(int width, int height);
 
-// Appends a line or a pixel to a kept record (AppendLine, AppendPixel), and nothing when the
-// record is off; the coordinates are canvas pixels. Inline, as every pixel of the star pass
-// asks, mostly with the record off.
-void AppendLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor);
-void AppendPixel(int x, int y, int colour);
-inline void RecordLine(int x1, int y1, int x2, int y2, int colour, int lineStyle, bool yMajor) {
-  if (graphicsRecord.kept) AppendLine(x1, y1, x2, y2, colour, lineStyle, yMajor);
+// Appends one operation to record when it is kept; the coordinates are canvas pixels. The
+// graphics operations pass the record of their target (drawTarget.record). RecordLine and
+// RecordPixel are inline, as every pixel of the star pass asks, mostly with the record off;
+// AppendLine and AppendPixel append whatever the record's state.
+void AppendLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colour, int lineStyle,
+                bool yMajor);
+void AppendPixel(GraphicsRecord& record, int x, int y, int colour);
+inline void RecordLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colour,
+                       int lineStyle, bool yMajor) {
+  if (record.kept) AppendLine(record, x1, y1, x2, y2, colour, lineStyle, yMajor);
 }
-inline void RecordPixel(int x, int y, int colour) {
-  if (graphicsRecord.kept) AppendPixel(x, y, colour);
+inline void RecordPixel(GraphicsRecord& record, int x, int y, int colour) {
+  if (record.kept) AppendPixel(record, x, y, colour);
 }
+void RecordText(GraphicsRecord& record, int x, int y, int size, int colour, const char* text);
 
-// Appends one text; the coordinates are canvas pixels.
-void RecordText(int x, int y, int size, int colour, const char* text);
-
-// A fill is recorded as StartFillRecord followed by its runs in any order.
-void StartFillRecord(int colour);
-void RecordFillRun(int y, int x1, int x2);
+// A fill is recorded as StartFillRecord followed by its runs in any order, in one record.
+void StartFillRecord(GraphicsRecord& record, int colour);
+void RecordFillRun(GraphicsRecord& record, int y, int x1, int x2);
 
 }  // namespace traseu

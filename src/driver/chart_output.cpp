@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
+#include "almanac/overview.h"
 #include "display/png_export.h"
 #include "display/vector_export.h"
 #include "display/window.h"
 #include "driver/flow.h"
 #include "driver/program_settings.h"
-#include "sky/planet_name.h"
+#include "sky/planets.h"
 
 namespace traseu {
 
@@ -54,6 +55,10 @@ bool ReplaysRecord(const Options& options) {
 }
 
 void WriteChartFiles(const Options& options) {
+  if (options.overview) {
+    almanac::WriteOverviewFiles(chartSettings, AlmanacRequest(options));
+    return;
+  }
   if (options.style == ChartStyle::Almanac) {
     almanac::WriteFiles(chartSettings, AlmanacRequest(options));
     return;

@@ -60,8 +60,9 @@ double AskField(int i) {
 // --auto-field for a chart without a field: refused before the next question.
 [[noreturn]] void RefuseAutoField(int planet) {
   throw Failure("--auto-field alege cimpul numai pentru planetele 4 (Jupiter) la 7 (Neptun), " +
-                std::string(IsBandLayout(planet) ? "nu pentru harta in benzi a planetei "
-                                                 : "nu pentru planeta ") +
+                std::string((LayoutOfPlanet(planet) == Layout::Band)
+                                ? "nu pentru harta in benzi a planetei "
+                                : "nu pentru planeta ") +
                 std::to_string(planet));
 }
 
@@ -97,12 +98,14 @@ void StoreFieldAnswers(const FieldAnswers& answers, ChartSettings& settings) {
   settings.fieldDelta = answers.height;
 }
 
-void AskSettings(ChartSettings& settings, const AutoField& autoField) {
+void AskSettings(ChartSettings& settings, const AutoField& autoField, bool overview) {
   ClearScreen();
   settings.year = AskInteger("ANUL = ");
-  settings.planet = AskInteger("nr.planeta (1=Mercur,2=Venus,3=Marte,...) = ");
-  const bool band = IsBandLayout(settings.planet);
-  const bool field = IsFieldLayout(settings.planet);
+  SetPlanet(settings, AskInteger("nr.planeta (1=Mercur,2=Venus,3=Marte,...) = "));
+  // The overview draws every planet on the band, whichever was answered.
+  if (overview) settings.layout = Layout::Band;
+  const bool band = (settings.layout == Layout::Band);
+  const bool field = (settings.layout == Layout::Field);
   if (autoField.wanted && !field) RefuseAutoField(settings.planet);
   if (band) settings.margin = AskInteger("margine (de obicei 17) = ");
   if (field) settings.margin = AskInteger("margine (de obicei 23) = ");

@@ -3,107 +3,144 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
+#include <vector>
 
 #include "base/report_text.h"
-#include "ephemeris/precession.h"
+#include "driver/options_table.h"
 
 namespace traseu {
 
 namespace {
 
-// What an option takes after it.
-enum class OptionValue {
-  None,      // a flag
-  Text,      // a word of its own (a size, a method, a paper)
-  FileName,  // a file or directory name: given at most once, and never one of the options
-};
-
-struct OptionEntry {
-  const char* name;
-  OptionValue value;
-};
-
-// Every option of the program and what it takes.
-constexpr OptionEntry kOptionTable[] = {
-    {"--data", OptionValue::FileName},
-    {"--size", OptionValue::Text},
-    {"--png", OptionValue::FileName},
-    {"--png-scale", OptionValue::Text},
-    {"--svg", OptionValue::FileName},
-    {"--pdf", OptionValue::FileName},
-    {"--paper", OptionValue::Text},
-    {"--print", OptionValue::None},
-    {"--style", OptionValue::Text},
-    {"--dpi", OptionValue::Text},
-    {"--track-dots", OptionValue::None},
-    {"--equinox", OptionValue::Text},
-    {"--ephemeris", OptionValue::Text},
-    {"--no-window", OptionValue::None},
-    {"--batch", OptionValue::None},
-    {"--labels", OptionValue::FileName},
-    {"--save-labels", OptionValue::FileName},
-    {"--auto-labels", OptionValue::None},
-    {"--auto-field", OptionValue::None},
-    {"--help", OptionValue::None},
-    {"-h", OptionValue::None},
-    {"--version", OptionValue::None},
-};
-
-// The table entry of an option name ("--png", without "=value"); nullptr for an unknown name.
-const OptionEntry* FindOption(const std::string& name) {
-  for (const OptionEntry& entry : kOptionTable) {
-    if (name == entry.name) return &entry;
-  }
-  return nullptr;
-}
-
 // True when text is one of the options, "--png" or "--png=x": a slip where a file name was due.
 bool IsOptionText(const std::string& text) {
   if (text.rfind("--", 0) != 0) return false;
-  return FindOption(text.substr(0, text.find('='))) != nullptr;
+  return FindOptionRow(text.substr(0, text.find('='))) != nullptr;
 }
 
-// A whole number of 1..limit written as digits only; false otherwise.
-bool ParseSide(const char* text, const char* end, int limit, int& value) {
+// A whole number of least..most written as digits only, into value; false otherwise.
+bool ParseWhole(const char* text, const char* end, double least, double most, int& value) {
   if (text == end) return false;
   long n = 0;
   for (const char* p = text; p != end; ++p) {
     if (*p < '0' || *p > '9') return false;
     n = n * 10 + (*p - '0');
-    if (n > limit) return false;
+    if (n > most) return false;
   }
-  if (n < 1) return false;
+  if (n < least) return false;
   value = static_cast<int>(n);
   return true;
 }
 
-// "WxH" with both sides in 1..kMaxCanvasSide.
-bool ParseSize(const char* text, int& width, int& height) {
+// "AxB", both whole numbers of least..most. The first is stored even when the second is wrong.
+bool ParseWholePair(const char* text, double least, double most, int& first, int& second) {
   const char* cross = std::strchr(text, 'x');
   if (cross == nullptr) return false;
-  return ParseSide(text, cross, kMaxCanvasSide, width) &&
-         ParseSide(cross + 1, cross + std::strlen(cross), kMaxCanvasSide, height);
+  return ParseWhole(text, cross, least, most, first) &&
+         ParseWhole(cross + 1, cross + std::strlen(cross), least, most, second);
 }
 
-// A year of 1000..3000 written as a decimal number, a fraction allowed ("2027", "2027.5"),
-// nothing before or after it.
-bool ParseEquinox(const std::string& text, double& year) {
+// A number of least..most written as a decimal number, a fraction and an exponent allowed
+// ("2027", "2027.5", "2.0e3"), nothing before or after it; not "nan", "inf" nor hex.
+bool ParseReal(const std::string& text, double least, double most, double& value) {
   if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
   char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0' || !std::isfinite(value)) return false;
-  if (value < kEarliestEquinox || value > kLatestEquinox) return false;
-  year = value;
+  const double number = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(number)) return false;
+  if (number < least || number > most) return false;
+  value = number;
+  return true;
+}
+
+// The words of a Choice row as a report lists them: "a sau b", "a, b sau c".
+std::string ListedChoices(const OptionRow& row) {
+  std::string list;
+  for (std::size_t i = 0; i < row.choices.size(); ++i) {
+    if (i > 0) list += i + 1 == row.choices.size() ? " sau " : ", ";
+    list += row.choices[i].word;
+  }
+  return list;
+}
+
+// Stores value as row says; false with the report in error for a value the row refuses.
+bool TakeValue(const OptionRow& row, const std::string& value, Options& options,
+               std::string& error) {
+  bool taken = false;
+  switch (row.kind) {
+    case OptionKind::Flag:
+      options.*row.flag = true;
+      return true;
+    case OptionKind::Directory:
+      options.*row.text = value;
+      return true;
+    case OptionKind::FileName:
+      if (value.empty()) {
+        error = std::string("optiunea ") + row.name + " cere un nume de fisier";
+        return false;
+      }
+      options.*row.text = value;
+      return true;
+    case OptionKind::Count:
+      taken = ParseWhole(value.c_str(), value.c_str() + value.size(), row.least, row.most,
+                         options.*row.whole);
+      break;
+    case OptionKind::CountPair:
+      taken = ParseWholePair(value.c_str(), row.least, row.most, options.*row.whole,
+                             options.*row.secondWhole);
+      break;
+    case OptionKind::Real:
+      taken = ParseReal(value, row.least, row.most, options.*row.real);
+      break;
+    case OptionKind::Choice:
+      for (const OptionChoice& choice : row.choices) {
+        if (value == choice.word) {
+          choice.choose(options);
+          return true;
+        }
+      }
+      break;
+    case OptionKind::Named:
+      taken = row.parse(value.c_str(), options);
+      break;
+  }
+  if (taken) return true;
+  error = std::string(row.wrong) + " " + Quoted(value);
+  if (row.reportNamesOption) error += std::string(" la ") + row.name;
+  error += ": se asteapta ";
+  error += row.kind == OptionKind::Choice ? ListedChoices(row) : std::string(row.expected);
+  return false;
+}
+
+// True when the option of row holds a value in options: a Flag set, a file name not empty.
+bool IsGiven(const OptionRow& row, const Options& options) {
+  if (row.kind == OptionKind::Flag) return options.*row.flag;
+  return !(options.*row.text).empty();
+}
+
+// --overview: an almanac page of its own, without a field or date labels to choose.
+bool CheckOverview(const Options& options, std::string& error) {
+  if (options.style != ChartStyle::Almanac) {
+    error = "optiunea --overview cere --style almanac";
+    return false;
+  }
+  for (const char* other :
+       {"--auto-field", "--labels", "--save-labels", "--auto-labels", "--track-dots"}) {
+    if (IsGiven(*FindOptionRow(other), options)) {
+      error = std::string("optiunea --overview nu se foloseste cu ") + other +
+              ": harta planetelor este in benzi, fara etichete de data";
+      return false;
+    }
+  }
   return true;
 }
 
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+  const std::span<const OptionRow> table = OptionTable();
   // The file-name options met so far and their names, to refuse a second one.
-  bool seen[std::size(kOptionTable)] = {};
-  std::string namesGiven[std::size(kOptionTable)];
+  std::vector<bool> seen(table.size());
+  std::vector<std::string> namesGiven(table.size());
   for (int i = 1; i < argc; ++i) {
     std::string name = argv[i];
     std::string value;
@@ -114,8 +151,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       name = name.substr(0, equals);
       hasValue = true;
     }
-    const OptionEntry* entry = FindOption(name);
-    const bool takesValue = entry != nullptr && entry->value != OptionValue::None;
+    const OptionRow* row = FindOptionRow(name);
+    const bool takesValue = row != nullptr && row->kind != OptionKind::Flag;
     if (takesValue && !hasValue) {
       if (i + 1 >= argc) {
         error = "optiunea " + name + " cere o valoare";
@@ -128,13 +165,18 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       error = "optiunea " + Escaped(name) + " nu primeste o valoare";
       return false;
     }
-    if (entry != nullptr && entry->value == OptionValue::FileName) {
+    if (row == nullptr) {
+      error = name.rfind("-", 0) == 0 ? "optiune necunoscuta " + Escaped(name)
+                                      : "argument neasteptat " + Quoted(name);
+      return false;
+    }
+    if (row->kind == OptionKind::Directory || row->kind == OptionKind::FileName) {
       if (IsOptionText(value)) {
         error = "optiunea " + name + " cere un nume de fisier, nu optiunea " + Quoted(value) +
                 " (un fisier cu un asemenea nume se scrie ./" + Escaped(value) + ")";
         return false;
       }
-      const auto at = static_cast<std::size_t>(entry - kOptionTable);
+      const auto at = static_cast<std::size_t>(row - table.data());
       if (seen[at]) {
         error = "optiunea " + name + " este data de doua ori: " + Quoted(namesGiven[at]) + " si " +
                 Quoted(value);
@@ -143,169 +185,24 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       seen[at] = true;
       namesGiven[at] = value;
     }
-    if (name == "--data") {
-      options.dataDir = value;
-    } else if (name == "--size") {
-      if (!ParseSize(value.c_str(), options.width, options.height)) {
-        error = "marime gresita " + Quoted(value) + ": se asteapta LATIMExINALTIME, de exemplu " +
-                "640x480, fiecare intre 1 si " + std::to_string(kMaxCanvasSide);
-        return false;
-      }
-    } else if (name == "--png") {
-      if (value.empty()) {
-        error = "optiunea --png cere un nume de fisier";
-        return false;
-      }
-      options.pngPath = value;
-    } else if (name == "--png-scale") {
-      if (!ParseSide(value.c_str(), value.c_str() + value.size(), kMaxPngScale, options.pngScale)) {
-        error = "scara gresita " + Quoted(value) + " la --png-scale: se asteapta un numar intreg " +
-                "de la 1 la " + std::to_string(kMaxPngScale);
-        return false;
-      }
-    } else if (name == "--svg" || name == "--pdf") {
-      if (value.empty()) {
-        error = "optiunea " + name + " cere un nume de fisier";
-        return false;
-      }
-      (name == "--svg" ? options.svgPath : options.pdfPath) = value;
-    } else if (name == "--paper") {
-      if (!PaperByName(value.c_str(), options.paper)) {
-        error = "hirtie necunoscuta " + Quoted(value) +
-                ": se asteapta a4, a3 sau letter, in picioare cu -portrait (a4-portrait), " +
-                "cu litere mici sau mari";
-        return false;
-      }
-    } else if (name == "--style") {
-      if (value == "classic" || value == "almanac") {
-        options.style = value == "classic" ? ChartStyle::Classic : ChartStyle::Almanac;
-      } else {
-        error = "stil necunoscut " + Quoted(value) + ": se asteapta classic sau almanac";
-        return false;
-      }
-    } else if (name == "--dpi") {
-      if (!ParseSide(value.c_str(), value.c_str() + value.size(), kMaxDpi, options.dpi)) {
-        error = "rezolutie gresita " + Quoted(value) + " la --dpi: se asteapta un numar intreg " +
-                "de la 1 la " + std::to_string(kMaxDpi);
-        return false;
-      }
-    } else if (name == "--track-dots") {
-      options.trackDots = true;
-    } else if (name == "--print") {
-      options.printColours = true;
-    } else if (name == "--ephemeris") {
-      if (value == "mean") {
-        options.ephemeris = EphemerisMethod::Mean;
-      } else if (value == "precise") {
-        options.ephemeris = EphemerisMethod::Precise;
-      } else {
-        error = "metoda gresita " + Quoted(value) + ": se asteapta mean sau precise";
-        return false;
-      }
-    } else if (name == "--equinox") {
-      if (!ParseEquinox(value, options.equinox)) {
-        error = "echinoctiu gresit " + Quoted(value) +
-                " la --equinox: se asteapta un an de la 1000 la 3000, de exemplu 2027 sau 2027.5";
-        return false;
-      }
-    } else if (name == "--no-window") {
-      options.noWindow = true;
-    } else if (name == "--batch") {
-      options.batch = true;
-    } else if (name == "--auto-labels") {
-      options.autoLabels = true;
-    } else if (name == "--auto-field") {
-      options.autoField = true;
-    } else if (name == "--labels" || name == "--save-labels") {
-      if (value.empty()) {
-        error = "optiunea " + name + " cere un nume de fisier";
-        return false;
-      }
-      (name == "--labels" ? options.labelsPath : options.saveLabelsPath) = value;
-    } else if (name == "--help" || name == "-h") {
-      options.help = true;
-    } else if (name == "--version") {
-      options.version = true;
-    } else if (name.rfind("-", 0) == 0) {
-      error = "optiune necunoscuta " + Escaped(name);
-      return false;
-    } else {
-      error = "argument neasteptat " + Quoted(name);
-      return false;
-    }
+    if (!TakeValue(*row, value, options, error)) return false;
   }
   if (options.batch && options.pngPath.empty() && options.svgPath.empty() &&
       options.pdfPath.empty()) {
     error = "optiunea --batch cere un fisier de scris: --png, --svg sau --pdf";
     return false;
   }
-  if (!options.labelsPath.empty() && options.autoLabels) {
-    error = "optiunile --labels si --auto-labels nu se pot folosi impreuna";
-    return false;
+  if (options.overview && !CheckOverview(options, error)) return false;
+  for (const OptionRow& row : table) {
+    if (row.excludes == nullptr) continue;
+    const OptionRow& other = *FindOptionRow(row.excludes);
+    if (IsGiven(row, options) && IsGiven(other, options)) {
+      error =
+          std::string("optiunile ") + row.name + " si " + other.name + " nu se pot folosi impreuna";
+      return false;
+    }
   }
   return true;
-}
-
-void WriteUsage(FILE* out) {
-  std::fputs(
-      "folosire: traseu [--data DIR] [--size LxI] [--png FISIER] [--png-scale N] "
-      "[--svg FISIER] [--pdf FISIER] [--paper HIRTIE] [--print] [--style classic|almanac] "
-      "[--dpi N] [--track-dots] [--ephemeris mean|precise] [--equinox AN] "
-      "[--no-window] [--batch] [--labels FISIER | --auto-labels] [--save-labels FISIER] "
-      "[--auto-field] "
-      "[--help] [--version]\n",
-      out);
-}
-
-void WriteHelp(FILE* out) {
-  WriteUsage(out);
-  std::fputs(
-      "\n"
-      "Deseneaza drumul aparent al unei planete pe cer intr-un an, pe o harta de stele.\n"
-      "Datele hartii se cer pe ecran, dupa ecranul de titlu.\n"
-      "\n"
-      "  --data DIR         citeste saostele.dat, constm.dat si const.dat din DIR\n"
-      "                     (altfel din directorul curent; cel instalat in PREFIX/bin,\n"
-      "                     cind aici nu e saostele.dat, din PREFIX/share/traseu)\n"
-      "  --size LxI         marimea desenului in pixeli (implicit 640x480)\n"
-      "  --png FISIER       scrie desenul in FISIER (PNG) dupa fiecare desenare\n"
-      "  --png-scale N      in PNG fiecare pixel devine un patrat de N pe N (1 la 32)\n"
-      "  --svg FISIER       scrie desenul in FISIER (SVG, vectorial) dupa fiecare desenare\n"
-      "  --pdf FISIER       scrie desenul in FISIER (PDF, o pagina de tipar) dupa fiecare\n"
-      "                     desenare: centrat, cit incape cu 1 cm margine\n"
-      "  --paper HIRTIE     pagina PDF (in stilul almanac, a fiecarui fisier): a4 (implicit),\n"
-      "                     a3 sau letter, culcata; in picioare cu -portrait (a4-portrait);\n"
-      "                     literele mici sau mari (A4, Letter, A3-Portrait)\n"
-      "  --print            culori de tipar in fisiere: fond alb, culoarea 15 neagra,\n"
-      "                     celelalte mai inchise; fereastra pastreaza culorile ecranului\n"
-      "  --style classic    fisierele arata harta ecranului, pixel cu pixel (implicit)\n"
-      "  --style almanac    fisierele (PNG, SVG, PDF) desenate pentru tipar: discuri de stele\n"
-      "                     dupa stralucire, linii subtiri, litere adevarate, grila si cheie\n"
-      "  --dpi N            rezolutia PNG-ului in stilul almanac, 1 la 2400 (implicit 300)\n"
-      "  --track-dots       in stilul almanac, un punct pe drum la fiecare pas\n"
-      "  --ephemeris mean   pozitia planetei din elementele medii (implicit)\n"
-      "  --ephemeris precise  pozitia astrometrica a planetei din teoria VSOP87, in sistemul\n"
-      "                     stelelor: echinoctiul scris in catalog (J2000 pentru datele livrate)\n"
-      "  --equinox AN       echinoctiul mediu al drumului planetei, un an de la 1000 la 3000\n"
-      "                     (2027 sau 2027.5), in locul celui din catalog\n"
-      "  --no-window        fara fereastra: desenul ramine in memorie, pentru fisiere\n"
-      "  --batch            raspunsurile din intrare, fara intrebari scrise, un singur desen\n"
-      "                     scris in fisier (cere --png, --svg sau --pdf), apoi iesire\n"
-      "  --labels FISIER    cele 26 de corectii ale etichetelor (x[1] y[1] ... x[13] y[13])\n"
-      "                     din FISIER, de la primul desen\n"
-      "  --save-labels FISIER  scrie corectiile in FISIER dupa fiecare introducere, dupa\n"
-      "                     alegerea automata si dupa etichetele mutate in fereastra\n"
-      "  --auto-labels      alege corectiile automat inainte de primul desen\n"
-      "  --auto-field       planetele 4 la 7: cimpul (centru, latime, inaltime) ales de\n"
-      "                     program in jurul drumului anului, cu proportiile cadrului; cele\n"
-      "                     noua raspunsuri se scriu pe iesire (cu --batch numai ele, de\n"
-      "                     adaugat la fisierul de raspunsuri) si nu se mai citesc\n"
-      "  --help             acest text\n"
-      "  --version          versiunea programului\n"
-      "\n"
-      "Iesire: 0 la sfirsit normal, 1 la o eroare de date sau de raspuns, 2 la o optiune "
-      "gresita.\n",
-      out);
 }
 
 }  // namespace traseu

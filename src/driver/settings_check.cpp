@@ -39,15 +39,15 @@ void CheckStep(const ChartSettings& settings) {
 }
 
 void CheckSettings(const ChartSettings& settings) {
-  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) {
+  if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) {
     throw Failure("planeta " + std::to_string(settings.planet) +
                   " nu exista: numarul planetei este de la 1 (Mercur) la 7 (Neptun)");
   }
   CheckStep(settings);
-  if (IsBandLayout(settings.planet) && settings.deltamax == 0) {
+  if ((settings.layout == Layout::Band) && settings.deltamax == 0) {
     throw Failure("deltamax 0 nu se poate folosi: benzile nu ar avea inaltime");
   }
-  if (IsFieldLayout(settings.planet)) {
+  if ((settings.layout == Layout::Field)) {
     if (settings.fieldAlpha == 0) {
       throw Failure("cimp alfa 0 nu se poate folosi: cimpul nu ar avea latime");
     }

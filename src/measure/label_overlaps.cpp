@@ -7,7 +7,7 @@
 
 #include "classic/chart_masks.h"
 #include "classic/track.h"
-#include "display/canvas.h"
+#include "display/draw_target.h"
 #include "display/font.h"
 #include "display/graphics.h"
 #include "display/record.h"
@@ -39,11 +39,12 @@ struct DrawnLabel {
 bool IsDayText(const std::string& text) { return text == "1." || text == "31."; }
 
 // Splits the track's record into labels and dots.
-void ReadTrackRecord(std::vector<DrawnLabel>& labels, std::vector<Pixel>& dots) {
+void ReadTrackRecord(const GraphicsRecord& record, std::vector<DrawnLabel>& labels,
+                     std::vector<Pixel>& dots) {
   bool pendingTick = false;
   RecordOp tick;
   bool afterText = false;  // the previous operation was a text of the last label
-  for (const RecordOp& op : graphicsRecord.ops) {
+  for (const RecordOp& op : record.ops) {
     if (op.kind == RecordKind::Line) {
       pendingTick = true;
       tick = op;
@@ -61,7 +62,7 @@ void ReadTrackRecord(std::vector<DrawnLabel>& labels, std::vector<Pixel>& dots) 
       t.x = op.x1;
       t.y = op.y1;
       t.size = op.size;
-      t.text.assign(graphicsRecord.text.data() + op.first, op.count);
+      t.text.assign(record.text.data() + op.first, op.count);
       const bool joins = afterText && !IsDayText(t.text) && labels.back().texts.size() == 1 &&
                          IsDayText(labels.back().texts[0].text);
       if (!joins) {
@@ -82,10 +83,11 @@ void ReadTrackRecord(std::vector<DrawnLabel>& labels, std::vector<Pixel>& dots) 
   }
 }
 
-// The pixels of each label's texts and tick, each drawn alone.
-void DrawLabelsAlone(std::vector<DrawnLabel>& labels) {
+// The pixels of each label's texts and tick, each drawn alone into scratch.
+void DrawLabelsAlone(ScratchCanvas& scratch, std::vector<DrawnLabel>& labels) {
+  const DrawingInto into(scratch);
   for (DrawnLabel& l : labels) {
-    ClearScratch();
+    ClearScratch(scratch);
     SetColor(15);
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
     bool first = true;
@@ -101,17 +103,17 @@ void DrawLabelsAlone(std::vector<DrawnLabel>& labels) {
       y2 = first ? by2 : std::max(y2, by2);
       first = false;
     }
-    TakeLitPixels(x1, y1, x2, y2, l.pixels);
+    TakeLitPixels(scratch, x1, y1, x2, y2, l.pixels);
     if (!l.pixels.empty()) BoundingBox(l.pixels, l.boxX1, l.boxY1, l.boxX2, l.boxY2);
     if (l.hasTick) {
-      ClearScratch();
+      ClearScratch(scratch);
       SetLineStyle(SolidLn, 0, NormWidth);
       Line(l.tickX1, l.tickY1, l.tickX2, l.tickY2);
-      TakeLitPixels(std::min(l.tickX1, l.tickX2), std::min(l.tickY1, l.tickY2),
+      TakeLitPixels(scratch, std::min(l.tickX1, l.tickX2), std::min(l.tickY1, l.tickY2),
                     std::max(l.tickX1, l.tickX2), std::max(l.tickY1, l.tickY2), l.tick);
     }
   }
-  ClearScratch();
+  ClearScratch(scratch);
 }
 
 bool InBox(const DrawnLabel& l, const Pixel& p) {
@@ -122,20 +124,24 @@ bool InBox(const DrawnLabel& l, const Pixel& p) {
 
 void MeasureLabelOverlaps(const ChartSettings& settings, LabelOverlaps& overlaps) {
   overlaps = LabelOverlaps{};
-  if (!IsBandLayout(settings.planet) && !IsFieldLayout(settings.planet)) return;
+  if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
+  // Everything is drawn into a scratch canvas of its own, never on the program-wide one.
+  ScratchCanvas scratch;
   ChartMasks masks;
-  DrawChartMasks(settings, masks);
+  DrawChartMasks(settings, scratch, masks);
 
   ChartSettings lit = settings;
   lit.planetColour = 14;
   lit.marginColour = 15;
-  const KeptRecord kept;  // the track's marks are read back from the record
-  ClearScratch();
-  DrawTrack(lit);
   std::vector<DrawnLabel> labels;
   std::vector<Pixel> dots;
-  ReadTrackRecord(labels, dots);
-  DrawLabelsAlone(labels);
+  {
+    const DrawingInto into(scratch);
+    ClearScratch(scratch);
+    DrawTrack(lit);  // the track's marks are read back from the scratch record
+    ReadTrackRecord(scratch.record, labels, dots);
+  }
+  DrawLabelsAlone(scratch, labels);
   labels.erase(std::remove_if(labels.begin(), labels.end(),
                               [](const DrawnLabel& l) { return l.pixels.empty(); }),
                labels.end());

@@ -27,8 +27,8 @@ struct LabelOverlaps {
 };
 
 // Draws the frame, the scale and the track of the chart of settings alone, takes the labels,
-// ticks and dots from what the track drew (the record), and counts. Uses the program-wide
-// canvas and record as scratch and leaves them cleared: never during a pass.
+// ticks and dots from what the track drew (the record), and counts. Draws into a scratch canvas
+// and record of its own: the program-wide ones are left as they were.
 void MeasureLabelOverlaps(const ChartSettings& settings, LabelOverlaps& overlaps);
 
 }  // namespace traseu

@@ -8,8 +8,8 @@ namespace traseu {
 ChartSettings YearChartSettings(int planet, int year) {
   ChartSettings s;
   s.year = static_cast<std::int16_t>(year);
-  s.planet = static_cast<std::int16_t>(planet);
-  const bool band = IsBandLayout(planet);
+  SetPlanet(s, planet);
+  const bool band = (LayoutOfPlanet(planet) == Layout::Band);
   s.margin = band ? 17 : 23;
   s.planetColour = 14;
   s.starColour = 15;

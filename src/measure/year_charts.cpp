@@ -22,13 +22,20 @@ constexpr Field kFields2027[4] = {
 
 ChartSettings YearChart2027(int planet) {
   ChartSettings s = YearChartSettings(planet, 2027);
-  if (IsFieldLayout(planet)) {
+  if ((LayoutOfPlanet(planet) == Layout::Field)) {
     const Field& f = kFields2027[planet - 4];
     s.centreAlpha = f.centreAlpha;
     s.centreDelta = f.centreDelta;
     s.fieldAlpha = f.fieldAlpha;
     s.fieldDelta = f.fieldDelta;
   }
+  return s;
+}
+
+ChartSettings YearOverview2027() {
+  ChartSettings s = YearChart2027(3);
+  s.ephemeris = EphemerisMethod::Precise;
+  s.equinox = 2000;
   return s;
 }
 

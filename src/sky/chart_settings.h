@@ -14,11 +14,16 @@ struct LabelCorrections {
   std::int16_t y[14] = {};
 };
 
+// How the chart lays out the sky, chosen once from the planet (SetPlanet): the band of two
+// strips, a rectangular field, or neither for a planet outside 1..7 (nothing is drawn there).
+enum class Layout { None, Band, Field };
+
 // The one record of settings, filled once by the dialog; only corrections change afterwards.
 // Fields whose question was not asked for the planet keep these initial values.
 struct ChartSettings {
   std::int16_t year = 0;
-  std::int16_t planet = 0;  // 1..3 band layout, 4..7 field layout, anything else neither
+  std::int16_t planet = 0;  // 1..7; set with SetPlanet, which sets layout with it
+  Layout layout = Layout::None;
   std::int16_t margin = 0;  // pixels
   std::int16_t planetColour = 0;
   std::int16_t starColour = 0;
@@ -41,8 +46,20 @@ struct ChartSettings {
   double equinox = kMethodEquinox;
 };
 
-inline bool IsBandLayout(int planet) { return planet >= 1 && planet <= 3; }
-inline bool IsFieldLayout(int planet) { return planet >= 4 && planet <= 7; }
+// The layout of planet 1..7: Mercury to Mars the band, Jupiter to Neptune a field; none for
+// any other number.
+constexpr Layout LayoutOfPlanet(int planet) {
+  if (planet >= 1 && planet <= 3) return Layout::Band;
+  if (planet >= 4 && planet <= 7) return Layout::Field;
+  return Layout::None;
+}
+
+// Sets the planet and the layout that goes with it: the one way the planet is set.
+// The planet is kept in 16 bits as the dialog stores it, and the layout follows what is kept.
+inline void SetPlanet(ChartSettings& settings, int planet) {
+  settings.planet = static_cast<std::int16_t>(planet);
+  settings.layout = LayoutOfPlanet(settings.planet);
+}
 
 // Whether a figures or names answer asks for them: exactly "d" or "D" ("da" is no).
 inline bool AnswerIsYes(const char* answer) {

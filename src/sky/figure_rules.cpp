@@ -16,7 +16,7 @@ constexpr double kWrapHours = 12;
 
 bool KeepFigureSegment(const ChartSettings& settings, const PixelGrid& grid, const FigurePoint& a,
                        const FigurePoint& b) {
-  if (IsFieldLayout(settings.planet)) return !(std::fabs(a.px - b.px) > kWrapHours);
+  if ((settings.layout == Layout::Field)) return !(std::fabs(a.px - b.px) > kWrapHours);
   // The differences of two 16-bit points are squared as reals, so nothing overflows.
   const double dx = static_cast<double>(b.x) - a.x;
   const double dy = static_cast<double>(b.y) - a.y;
@@ -24,7 +24,7 @@ bool KeepFigureSegment(const ChartSettings& settings, const PixelGrid& grid, con
 }
 
 bool CountsForFigureName(const ChartSettings& settings, const FigurePoint& p, bool first) {
-  if (IsFieldLayout(settings.planet)) {
+  if ((settings.layout == Layout::Field)) {
     return FieldContains(p.px, p.py, settings.fieldAlpha, settings.fieldDelta);
   }
   return !first || (std::abs(p.x) < 1000 && std::abs(p.y) < 1000);
@@ -32,7 +32,7 @@ bool CountsForFigureName(const ChartSettings& settings, const FigurePoint& p, bo
 
 FigureNameSide NameSideOf(const ChartSettings& settings, const FigurePoint* points, int count) {
   FigureNameSide side;
-  side.field = IsFieldLayout(settings.planet) && count > 0;
+  side.field = (settings.layout == Layout::Field) && count > 0;
   if (!side.field) return side;
   side.firstPx = points[0].px;
   int near = 0;

@@ -134,7 +134,7 @@ void ReadFigures(const ChartSettings& settings, const PixelGrid& grid, const cha
       }
       table.alpha[d] = alpha;
       table.delta[d] = delta;
-      if (IsFieldLayout(settings.planet)) {
+      if ((settings.layout == Layout::Field)) {
         FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha,
                      table.offsetX[d], table.offsetY[d]);
       }
@@ -146,7 +146,7 @@ void ReadFigures(const ChartSettings& settings, const PixelGrid& grid, const cha
   if (std::fclose(file.release()) != 0) Fail(path, "nu pot inchide fisierul");
   if (table.lines == 0) Fail(path, "fisier gol");
   CheckFigureWalk(path, table, headerLine);
-  if (IsFieldLayout(settings.planet) && settings.fieldAlpha != 0 && settings.fieldDelta != 0) {
+  if ((settings.layout == Layout::Field) && settings.fieldAlpha != 0 && settings.fieldDelta != 0) {
     // The offsets the pixel (0, 0) stands for, kept by the lines that are not projected.
     const double zeroX = -grid.maxX / 2.0 * settings.fieldAlpha / (grid.maxX - 2 * settings.margin);
     const double zeroY =

@@ -65,9 +65,9 @@ bool FieldPixel(double px, double py, double w, double h, int margin, const Pixe
 }
 
 LayoutPlan PlanLayout(const ChartSettings& settings, const PixelGrid& grid, RangeTests tests) {
-  if (IsBandLayout(settings.planet))
+  if (settings.layout == Layout::Band)
     return PlanBand(settings.margin, settings.deltamax, grid, tests.band);
-  if (IsFieldLayout(settings.planet)) {
+  if (settings.layout == Layout::Field) {
     return PlanField(settings.centreAlpha, settings.centreDelta, settings.fieldAlpha,
                      settings.fieldDelta, settings.margin, grid, tests.field);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/float48.h"
 #include "classic/chart_screen.h"
 
 namespace traseu {
@@ -18,7 +19,7 @@ constexpr int kMarginColour = 11;
 ChartSettings FieldSettings() {
   ChartSettings s;
   s.year = 2027;
-  s.planet = 5;
+  SetPlanet(s, 5);
   s.margin = 23;
   s.marginColour = kMarginColour;
   s.centreAlpha = 3.5;
@@ -160,6 +161,30 @@ TEST(FieldScale, EdgeLabelsWrapOnceIntoTheDay) {
   }
 }
 
+// Centres as the dialog stores them, at the working precision: an edge that is 24h by the
+// typed answers is 0h, however the sum of the two reals rounds.
+TEST(FieldScale, AnEdgeOfExactly24HoursByTheAnswersIsZeroHours) {
+  struct Case {
+    int h, m;
+    double width;
+    int left[3], right[3];
+  };
+  const Case cases[] = {
+      {23, 54, 0.2, {0, 0, 0}, {23, 48, 0}},
+      {23, 39, 0.7, {0, 0, 0}, {23, 18, 0}},
+      {0, 6, 0.2, {0, 12, 0}, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "centre " << c.h << "h " << c.m << "m, width " << c.width);
+    ChartSettings s = FieldSettings();
+    ASSERT_TRUE(RoundToFloat48(c.h + c.m / 60.0, s.centreAlpha));
+    ASSERT_TRUE(RoundToFloat48(c.width, s.fieldAlpha));
+    const Scale scale = Draw(s);
+    ExpectHours(scale, 54, c.left[0], c.left[1], c.left[2]);
+    ExpectHours(scale, 582, c.right[0], c.right[1], c.right[2]);
+  }
+}
+
 TEST(FieldScale, ValuesAreRoundedToWholeNumbersTiesToEven) {
   struct Case {
     double centre;
@@ -183,18 +208,18 @@ TEST(FieldScale, ValuesAreRoundedToWholeNumbersTiesToEven) {
 
 TEST(FieldScale, JupiterStandsFurtherLeftAndOtherPlanetsDrawNothing) {
   ChartSettings s = FieldSettings();
-  s.planet = 4;
+  SetPlanet(s, 4);
   Scale scale = Draw(s);
   EXPECT_EQ(test::CountTexts(scale.texts, 257, 13, 5, kMarginColour, "JUPITER "), 1);
   for (int planet : {6, 7}) {
-    s.planet = static_cast<std::int16_t>(planet);
+    SetPlanet(s, planet);
     scale = Draw(s);
     EXPECT_EQ(test::CountTexts(scale.texts, 275, 13, 5, kMarginColour,
                                planet == 6 ? "URANUS " : "NEPTUN "),
               1);
   }
   for (int planet : {3, 9}) {
-    s.planet = static_cast<std::int16_t>(planet);
+    SetPlanet(s, planet);
     Draw(s);
     EXPECT_TRUE(graphicsRecord.ops.empty()) << planet;
   }

@@ -31,7 +31,7 @@ constexpr int kColour = 11;
 // and 10 a degree, x = 320 + (12 - alpha) * 100 and y = 240 + (20 - delta) * 10.
 ChartSettings FieldSettings() {
   ChartSettings s;
-  s.planet = 6;
+  SetPlanet(s, 6);
   s.margin = 20;
   s.centreAlpha = 12;
   s.centreDelta = 20;
@@ -48,7 +48,7 @@ ChartSettings FieldSettings() {
 // strip and 235 more in the lower one.
 ChartSettings BandSettings() {
   ChartSettings s = FieldSettings();
-  s.planet = 1;
+  SetPlanet(s, 1);
   s.deltamax = 30;
   return s;
 }

@@ -19,7 +19,7 @@ constexpr int kMarginColour = 14;
 ChartSettings BandSettings(int margin = 17) {
   ChartSettings s;
   s.year = 2027;
-  s.planet = 3;
+  SetPlanet(s, 3);
   s.margin = static_cast<std::int16_t>(margin);
   s.marginColour = kMarginColour;
   s.deltamax = 30;
@@ -51,7 +51,7 @@ TEST(ChartFrame, LightsExactlyTheOutlinesOfTheLayout) {
     SCOPED_TRACE(testing::Message() << "planet " << c.planet << " margin " << c.margin);
     OpenScreen(640, 480);
     ChartSettings s = BandSettings(c.margin);
-    s.planet = static_cast<std::int16_t>(c.planet);
+    SetPlanet(s, c.planet);
     SetColor(kMarginColour);
     DrawFrame(s);
     int wrong = 0;
@@ -110,7 +110,7 @@ TEST(MarginFill, BlacksOutTheMarginAndTheGapOnly) {
 
 TEST(MarginFill, FieldLayoutFillsAroundItsOneFrame) {
   ChartSettings s = BandSettings(23);
-  s.planet = 5;
+  SetPlanet(s, 5);
   ExpectFill(s, {{0, 0, false}, {300, 30, false}, {300, 450, false}, {300, 240, true}});
   // With a margin of 1 the seed (2, 2) is still above the frame, whose top edge is at 21.
   s.margin = 1;
@@ -143,7 +143,7 @@ TEST(MarginFill, PixelsOfTheMarginColourSurviveAndShield) {
 TEST(MarginFill, WithoutALayoutFillsAllThatIsConnected) {
   OpenScreen(640, 480);
   ChartSettings s = BandSettings();
-  s.planet = 9;
+  SetPlanet(s, 9);
   PutPixel(300, 100, 2);
   PutPixel(300, 400, 2);
   DrawFrame(s);
@@ -256,7 +256,7 @@ TEST(BandScaleText, NameOfEachPlanetAndTheWidthOfDeltamax) {
     SCOPED_TRACE(c.name);
     OpenScreen(640, 480);
     ChartSettings s = BandSettings();
-    s.planet = static_cast<std::int16_t>(c.planet);
+    SetPlanet(s, c.planet);
     s.deltamax = static_cast<std::int16_t>(c.deltamax);
     DrawBandScale(s);
     const auto texts = test::RecordedTexts();
@@ -269,7 +269,7 @@ TEST(BandScaleText, NameOfEachPlanetAndTheWidthOfDeltamax) {
 TEST(BandScaleText, NothingForTheFieldLayout) {
   OpenScreen(640, 480);
   ChartSettings s = BandSettings();
-  s.planet = 5;
+  SetPlanet(s, 5);
   DrawBandScale(s);
   EXPECT_TRUE(graphicsRecord.ops.empty());
 }

@@ -61,7 +61,7 @@ class StarPass : public testing::Test {
 
   static ChartSettings Band() {  // W = 605: the band projection's reference setting
     ChartSettings s;
-    s.planet = 2;
+    SetPlanet(s, 2);
     s.margin = 17;
     s.deltamax = 30;
     s.starColour = kStarColour;
@@ -71,7 +71,7 @@ class StarPass : public testing::Test {
 
   static ChartSettings Field() {  // centre 2.5h +15, 3 hours by 30 degrees
     ChartSettings s;
-    s.planet = 5;
+    SetPlanet(s, 5);
     s.margin = 23;
     s.centreAlpha = 2.5;
     s.centreDelta = 15;

@@ -262,7 +262,7 @@ constexpr int kMarginColour = 14;
 ChartSettings BandTrack() {
   ChartSettings s;
   s.year = 2027;
-  s.planet = 3;
+  SetPlanet(s, 3);
   s.margin = 17;
   s.deltamax = 30;
   s.step = 1;
@@ -426,7 +426,7 @@ TEST(TrackDrawing, TwoMarksOnOnePointDrawBoth) {
 
 ChartSettings FieldTrack() {
   ChartSettings s = BandTrack();
-  s.planet = 5;
+  SetPlanet(s, 5);
   s.margin = 23;
   s.fieldAlpha = 3;
   s.fieldDelta = 30;
@@ -488,7 +488,7 @@ TEST(TrackDrawing, NothingWithoutAStepOrALayout) {
     EXPECT_TRUE(graphicsRecord.ops.empty()) << step;
   }
   s.step = 1;
-  s.planet = 9;
+  SetPlanet(s, 9);
   DrawTrack(s);
   EXPECT_TRUE(graphicsRecord.ops.empty());
   EXPECT_EQ(test::LitCount(), 0);

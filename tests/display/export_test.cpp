@@ -12,6 +12,7 @@
 #include "display/vector_export.h"
 #include "display_fixture.h"
 #include "render_back.h"
+#include "support/temp_dir.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -19,12 +20,7 @@ namespace {
 
 using test::OpenCanvas;
 using test::Sampled;
-
-// A temporary directory that goes away with the test.
-struct TempDir {
-  std::string path = test::MakeTempDir();
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
+using test::TempDir;
 
 constexpr int kWidth = 96, kHeight = 72;
 

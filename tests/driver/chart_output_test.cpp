@@ -33,7 +33,7 @@ TEST(ChartOutput, TheWindowIsNamedAfterThePlanetAndTheYear) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.want);
     ChartSettings settings;
-    settings.planet = static_cast<std::int16_t>(c.planet);
+    SetPlanet(settings, c.planet);
     settings.year = static_cast<std::int16_t>(c.year);
     NameWindow(settings);
     EXPECT_STREQ(chartWindow.title, c.want);

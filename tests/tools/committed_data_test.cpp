@@ -94,7 +94,7 @@ TEST(CommittedData, FigureFilesKeepTheReaderLimits) {
     EXPECT_EQ(counted, file.lines) << "lines after \"gata!\" or counts that do not add up";
 
     ChartSettings settings;
-    settings.planet = static_cast<std::int16_t>(c.planet);
+    SetPlanet(settings, c.planet);
     settings.margin = 17;
     settings.deltamax = 30;
     settings.centreAlpha = 5.5;

@@ -56,7 +56,7 @@ void Grow(Box& box, int x, int y) {
 // The pixels strictly inside the frame's lines: the field, or the two strips of the band.
 std::vector<Box> Insides(const ChartSettings& s) {
   const int m = s.margin, X = GetMaxX(), Y = GetMaxY();
-  if (IsFieldLayout(s.planet)) return {{m + 1, m + 21, X - m - 1, Y - m - 21}};
+  if ((s.layout == Layout::Field)) return {{m + 1, m + 21, X - m - 1, Y - m - 21}};
   const int middle = static_cast<int>(std::nearbyint(Y / 2.0));
   return {{m + 1, m + 1, X - m - 1, middle - 16}, {m + 1, middle + 16, X - m - 1, Y - m - 1}};
 }
@@ -176,7 +176,7 @@ void CheckNames(const ChartSettings& settings, const FigureFiles& files, NameCou
       ResetCurrentPoint();
       ProjectIntoLayout(s, alpha[i], delta[i], {});
       pixel[i] = {currentPoint.x, currentPoint.y};
-      if (IsFieldLayout(s.planet)) {
+      if ((s.layout == Layout::Field)) {
         double px = 0, py = 0;
         FieldProject(alpha[i], s.centreAlpha, delta[i], s.centreDelta, s.fieldAlpha, px, py);
         inside[i] = FieldContains(px, py, s.fieldAlpha, s.fieldDelta);

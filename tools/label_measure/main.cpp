@@ -42,12 +42,10 @@
 #include "ephemeris/apparent_place.h"
 #include "measure/label_overlaps.h"
 #include "measure/year_chart_settings.h"
+#include "sky/planets.h"
 
 namespace traseu {
 namespace {
-
-const char* const kNames[8] = {"",        "Mercur", "Venus",  "Marte",
-                               "Jupiter", "Saturn", "Uranus", "Neptun"};
 
 ChartSettings BaseSettings(int planet, int year) { return YearChartSettings(planet, year); }
 
@@ -165,7 +163,7 @@ void PrintTotals(const char* name, const Totals& t) {
 // (halved with half).
 ChartSettings ChartOf(int planet, int year, bool half) {
   ChartSettings s = BaseSettings(planet, year);
-  if (IsFieldLayout(planet)) {
+  if ((LayoutOfPlanet(planet) == Layout::Field)) {
     FitField(s);
     if (half) {
       s.fieldAlpha /= 2;
@@ -201,12 +199,12 @@ int RunChecks(const std::string& check, int from, int to, const std::string& pla
       ++charts;
       if (check == "names") {
         NameCounts c;
-        CheckNames(s, IsBandLayout(planet) ? band : field, c);
+        CheckNames(s, (LayoutOfPlanet(planet) == Layout::Band) ? band : field, c);
         std::printf(
             "%s %d | names %2d outside %2d cut %2d | inside segments %3d drawn %3d | "
             "segments drawn %3d | %s\n",
-            kNames[planet], year, c.visible, c.outside, c.cut, c.insideSegments, c.insideDrawn,
-            c.segmentsDrawn, c.places.c_str());
+            PlanetProseName(planet), year, c.visible, c.outside, c.cut, c.insideSegments,
+            c.insideDrawn, c.segmentsDrawn, c.places.c_str());
         total.visible += c.visible;
         total.outside += c.outside;
         total.cut += c.cut;
@@ -215,7 +213,7 @@ int RunChecks(const std::string& check, int from, int to, const std::string& pla
         total.segmentsDrawn += c.segmentsDrawn;
         chartsWrong += c.outside + c.cut + (c.insideSegments - c.insideDrawn) > 0;
       } else {
-        std::printf("%s %d |", kNames[planet], year);
+        std::printf("%s %d |", PlanetProseName(planet), year);
         for (int i = 0; i < 5; ++i) {
           s.step = steps[i];
           MarkCounts c;
@@ -317,7 +315,7 @@ int Run(int argc, char** argv) {
       coverLines += cover.linePixels;
       chartsCovering += cover.namePixels + cover.starPixels + cover.linePixels > 0;
       char chart[32];
-      std::snprintf(chart, sizeof chart, "%s %d", kNames[planet], year);
+      std::snprintf(chart, sizeof chart, "%s %d", PlanetProseName(planet), year);
       std::string corr;
       for (int k = 1; k <= 13; ++k) {
         char one[24];
@@ -327,7 +325,7 @@ int Run(int argc, char** argv) {
       std::printf("%-14s | %s | %s | %6.1f |%s\n", chart, OverlapText(o0).c_str(),
                   OverlapText(o1).c_str(),
                   std::chrono::duration<double, std::milli>(stop - start).count(), corr.c_str());
-      if (IsFieldLayout(planet)) {
+      if ((LayoutOfPlanet(planet) == Layout::Field)) {
         std::printf("%-14s   field centre %.4f h %.3f deg, %.2f h x %.1f deg\n", "", s.centreAlpha,
                     s.centreDelta, s.fieldAlpha, s.fieldDelta);
       }
@@ -345,7 +343,7 @@ int Run(int argc, char** argv) {
         DrawPass(s, files);
         CloseGraph();
         char name[64];
-        std::snprintf(name, sizeof name, "/%s-%d.png", kNames[planet], year);
+        std::snprintf(name, sizeof name, "/%s-%d.png", PlanetProseName(planet), year);
         WritePng((pngDir + name).c_str(), 1, false);
       }
     }

@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "almanac/page.h"
+#include "almanac/page_layout.h"
+
+namespace traseu::almanac {
+
+// What the constellation names and the date labels keep off, and the test of a place for them.
+
+// Room kept around texts, mm at A4 (times the layout's scale).
+constexpr double kClearance = 0.35;  // from the track, the ticks and the star discs
+constexpr double kTextGap = 1.0;     // between two texts
+
+// The things of the page a text keeps off, mm: track chords and ticks as segments a-b (kept
+// off by trackHalf more, half the track's width), star discs (centre, radius including the
+// halo), and the boxes of the texts placed so far.
+struct Clutter {
+  double trackHalf = 0;
+  std::vector<Point> segA, segB;
+  std::vector<Point> discCentre;
+  std::vector<double> discRadius;
+  std::vector<Box> boxes;
+};
+
+// The part of c that can meet a box lying within region, trackHalf kept: region grown by
+// trackHalf and kClearance (and boxes by kTextGap more), both as at A4, not scaled.
+Clutter Near(const Clutter& c, const Box& region);
+
+// True when box keeps near's segments at trackHalf + clearance, its discs at clearance and its
+// boxes at textGap (mm). A segment exactly at its distance is in the way; a disc or a box exactly
+// at its distance is clear.
+bool Clear(const Clutter& near, const Box& box, double clearance, double textGap);
+
+// The frame rectangle of layout that holds box with room (mm) to spare on every side (edges
+// included), or nullptr when none does.
+const Box* HoldingFrame(const PageLayout& layout, const Box& box, double room);
+
+}  // namespace traseu::almanac
