@@ -1,12 +1,16 @@
 #pragma once
+#include <cstdint>
 
 namespace traseu {
 
-// What the catalogue reader hands on for each record: the three reals the chart uses.
+// What the catalogue reader hands on for each record: the three reals the chart uses, and the
+// record's 55 bytes for a visitor that needs more of it (StarDesignation); the bytes are valid
+// only during the call.
 struct CatalogueStar {
   double alpha = 0;  // hours
   double delta = 0;  // degrees
   double magnitude = 0;
+  const std::uint8_t* record = nullptr;
 };
 
 using CatalogueVisitor = void (*)(const CatalogueStar& star, void* context);
