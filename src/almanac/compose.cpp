@@ -6,6 +6,9 @@
 
 #include "almanac/clutter.h"
 #include "almanac/date_marks.h"
+#include "almanac/event_days.h"
+#include "almanac/event_marks.h"
+#include "almanac/events_table.h"
 #include "almanac/label_placement.h"
 #include "almanac/name_placement.h"
 #include "almanac/page_furniture.h"
@@ -109,6 +112,8 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
     LocateMarks(c, content, pieces, marks);
     KeepOffTicks(marks, layout.scale, clutter);
     clutter.trackHalf = kTrackLine * layout.scale / 2;
+    const std::vector<EventMark> events = LocateEventMarks(c, content);
+    AddEventSymbols(c, events, clutter);
     if (autoLabels) {
       PlaceNames(c, content, faint, clutter, report);
       ChooseLabelPlaces(c, marks, pieces, corrections, clutter, report);
@@ -116,10 +121,12 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
       PlaceLabelsAt(c, marks, corrections, clutter, report);
       PlaceNames(c, content, faint, clutter, report);
     }
+    PlaceEventDays(c, events, marks, clutter, report);
     AddFrame(c);
     AddScales(c, grid);
   }
   AddTitles(c, content.equinox, AddKey(c));
+  AddEventsTable(c, content);
   std::stable_sort(page.items.begin(), page.items.end(),
                    [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
 }

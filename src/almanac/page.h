@@ -85,6 +85,8 @@ struct PageItem {
   // Disc and text: a paper-coloured border this wide (mm) around the ink; none when 0.
   double haloWidth = 0;
   Colour haloColour;
+  // The class of the item's element in the SVG ("near-sun"); none when empty.
+  std::string svgClass;
 };
 
 struct Page {
@@ -93,6 +95,9 @@ struct Page {
   Colour paper;
   std::vector<Box> sky;         // the frame's rectangles (one for a field, two strips for the band)
   std::vector<PageItem> items;  // in drawing order
+  // Pages printed after this one in the PDF (the year's events table, when the chart leaves no
+  // room for it); the SVG carries them below this one (StackedPage), the PNG leaves them out.
+  std::vector<Page> following;
 };
 
 // Points to millimetres.

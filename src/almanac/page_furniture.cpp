@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/event_marks.h"
 #include "almanac/page_items.h"
 #include "almanac/scale_text.h"
 #include "almanac/star_disc.h"
@@ -230,6 +231,8 @@ double AddKey(const Furnishing& c) {
   const double s = c.layout.scale;
   const Box& t = c.layout.title;
   const double limit = c.settings.limitingMagnitude;
+  // The events' symbols on a row of their own under the discs.
+  AddEventKey(c, t.right, t.top + 10.8 * s);
   std::vector<int> magnitudes;
   for (int m = -1; m < limit && m <= 12; ++m) magnitudes.push_back(m);
   if (magnitudes.empty()) return 1e300;

@@ -40,8 +40,9 @@ void AddFrame(const Furnishing& c);
 // edges and centre in h m s and deg ' " (bold), and the grid's values in grey above and left.
 void AddScales(const Furnishing& c, const GridValues& grid);
 
-// The disc sizes at whole magnitudes below the limit, right-aligned in the title's room;
-// gives where the key begins (mm from the left; 1e300 when there is no key).
+// The disc sizes at whole magnitudes below the limit, right-aligned in the title's room, and
+// under them the events' symbols (AddEventKey); gives where the discs' key begins (mm from the
+// left; 1e300 when there is no key).
 double AddKey(const Furnishing& c);
 
 // The planet's Romanian name and the year, and a subtitle naming the stars' equinox

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "ephemeris/apparent_place.h"
+#include "ephemeris/year_events.h"
 #include "geometry/band.h"
 #include "geometry/field.h"
 #include "sky/catalogue.h"
 #include "sky/catalogue_equinox.h"
+#include "sky/event_stars.h"
 #include "sky/figure_rules.h"
 #include "sky/figure_table.h"
 #include "sky/star_record.h"
@@ -33,10 +35,12 @@ bool InLayout(const ChartSettings& settings, double alpha, double delta) {
 struct StarGathering {
   const ChartSettings* settings = nullptr;
   SkyContent* content = nullptr;
+  std::vector<EventStar> eventStars;  // the stars of the year's close approaches
 };
 
 void GatherStar(const CatalogueStar& star, void* context) {
   auto& g = *static_cast<StarGathering*>(context);
+  KeepEventStar(star, g.eventStars);
   if (!(star.magnitude < g.settings->limitingMagnitude)) return;
   if (!InLayout(*g.settings, star.alpha, star.delta)) return;
   g.content->stars.push_back({star.alpha, star.delta, star.magnitude});
@@ -124,7 +128,7 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
                const char* figuresPath, SkyContent& content) {
   content = SkyContent{};
   content.equinox = CatalogueEquinox(cataloguePath);
-  StarGathering stars{&settings, &content};
+  StarGathering stars{&settings, &content, {}};
   ReadCatalogue(cataloguePath, GatherStar, &stars);
 
   content.figureLines = AnswerIsYes(settings.figuresAnswer);
@@ -140,6 +144,7 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
   if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
   TrackGathering track{&settings, &content};
   WalkTrackDates(settings.year, settings.step, GatherTrackPoint, &track);
+  content.events = YearEvents(settings.year, settings.planet, stars.eventStars, content.equinox);
 }
 
 }  // namespace traseu::almanac
