@@ -56,8 +56,11 @@ Point TrackAt(const Furnishing& c, const SkyContent& content, double day, int& s
   if (alpha >= 24) alpha -= 24;
   if (alpha < 0) alpha += 24;
   ProjectOnPage(c.settings, c.layout, alpha, t[i].delta + (t[i + 1].delta - t[i].delta) * u, strip);
+  // On the band the dates across the 0h seam are taken into the strip, as SkyRuns takes them;
+  // a field wraps right ascensions itself.
   auto at = [&](std::size_t k) {
-    return ProjectInStrip(c.settings, c.layout, Beside(t[k].alpha, alpha), t[k].delta, strip);
+    const double a = c.layout.band ? Beside(t[k].alpha, alpha) : t[k].alpha;
+    return ProjectInStrip(c.settings, c.layout, a, t[k].delta, strip);
   };
   const Point p0 = at(i == 0 ? 0 : i - 1);
   const Point p1 = at(i);

@@ -29,7 +29,7 @@ constexpr const char* kMonthShort[] = {"ian.", "feb.", "mar.", "apr.", "mai",  "
 
 double Points(double size) { return size * kMmPerPoint; }
 
-// Lines of texts at the given left ends, baselines pitch apart from the first: onto items.
+// Adds the table's texts to items: each with its left end at x on its baseline (mm).
 struct Lines {
   const Furnishing& c;
   std::vector<PageItem>& items;
@@ -39,6 +39,7 @@ struct Lines {
   }
 };
 
+// How far the ink of text at size points reaches right of its origin, mm.
 double InkWidth(const Furnishing& c, const std::string& text, double size) {
   const Box b = TextInk(c.face, text, size, TextWeight::Normal);
   return b.right;
