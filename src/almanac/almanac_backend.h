@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 3;
+constexpr int kAlmanacBackendVersion = 4;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -34,6 +34,8 @@ struct AlmanacItem {
   double origin[2];  // the text's left end on its baseline
   double haloWidth;
   double haloColour[3];
+  const double* dashes;  // a path's on and off lengths (mm, round ends), or none when dashCount 0
+  std::size_t dashCount;
 };
 
 struct AlmanacDrawing {

@@ -113,7 +113,9 @@ void DrawItem(cairo_t* cr, const AlmanacDrawing& d, const AlmanacItem& item, boo
       cairo_set_line_width(cr, item.lineWidth);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      if (item.dash > 0) {
+      if (item.dashCount > 0) {
+        cairo_set_dash(cr, item.dashes, static_cast<int>(item.dashCount), 0);
+      } else if (item.dash > 0) {
         const double dashes[2] = {item.dash, item.dash};
         cairo_set_dash(cr, dashes, 2, 0);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);

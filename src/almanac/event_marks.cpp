@@ -249,7 +249,7 @@ double AddEventKey(const Furnishing& c, double right, double y) {
     if (!present[k]) continue;
     word(kSymbolWord[k]);
     const double d = kEventSymbolSize * s;
-    DrawSymbol(c, static_cast<EventSymbol>(k), {x - d / 2, y}, Layer::Key, false, "");
+    DrawSymbol(c, static_cast<EventSymbol>(k), {x - d / 2, y}, Layer::Key, false, "key-event");
     x -= d + kKeyEntryGap * s;
     left = x + kKeyEntryGap * s;
   }

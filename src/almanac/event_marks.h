@@ -51,9 +51,10 @@ std::vector<EventMark> LocateEventMarks(const Furnishing& c, const SkyContent& c
 void AddEventSymbols(const Furnishing& c, const std::vector<EventMark>& marks, Clutter& clutter);
 
 // The key's entry for the events: in one row right-aligned at right, with its middle at y
-// (mm), each symbol drawn on c.page and its word ("opoziție", ...) in the order of EventSymbol,
-// then a dashed piece of track for the near-Sun stretches ("în razele Soarelui, sub 15°"),
-// each only when the page shows it. Gives the row's left end, 1e300 when there is none.
+// (mm), each symbol drawn on c.page (of class "key-event") and its word ("opoziție", ...) in the
+// order of EventSymbol, then a dashed piece of track for the near-Sun stretches ("în razele
+// Soarelui, sub 15°"), each only when the page shows it. Gives the row's left end, 1e300 when there
+// is none.
 double AddEventKey(const Furnishing& c, double right, double y);
 
 }  // namespace traseu::almanac

@@ -71,10 +71,14 @@ struct PageItem {
   // Disc: centre and diameter; a halo of haloWidth around it in haloColour (none when 0).
   Point centre;
   double diameter = 0;
-  // Path: its steps, stroked at lineWidth, dashed when dash > 0 (dash and gap of that length).
+  // Path: its steps, stroked at lineWidth, dashed when dash > 0 (dash and gap of that length,
+  // square ends). A pattern in dashes instead (when not empty) alternates on and off lengths,
+  // mm, from an on one, each on length with round ends that reach half the width beyond it, so
+  // that an on length of 0 is a round dot.
   std::vector<PathStep> steps;
   double lineWidth = 0;
   double dash = 0;
+  std::vector<double> dashes;
   // Text: one line in the text face at size points, its left end at origin.x, its baseline at
   // origin.y; box holds its logical extents on the page (ascent to descent, advance width).
   std::string text;
@@ -87,6 +91,10 @@ struct PageItem {
   Colour haloColour;
   // The class of the item's element in the SVG ("near-sun"); none when empty.
   std::string svgClass;
+  // The SVG group of its own inside its layer's group ("track-3": <g id="track-3"
+  // class="track track-3">), for items that belong together; empty: none. The items of one
+  // group follow each other in the page's order.
+  std::string group;
 };
 
 struct Page {

@@ -22,6 +22,7 @@ struct RenderFilter {
 // The page flattened into the module's records; the page must outlive it.
 struct FlatPage {
   std::vector<AlmanacStep> steps;
+  std::vector<double> dashes;
   std::vector<AlmanacItem> items;
   std::vector<double> sky;
   AlmanacDrawing drawing{};

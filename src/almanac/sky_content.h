@@ -69,4 +69,10 @@ struct SkyContent {
 void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
                const char* figuresPath, SkyContent& content);
 
+// The track of planet (1..7) for the year of settings at its step, by its ephemeris and frame,
+// into track, with its thirteen marks into marks, as GatherSky gathers the chart's own planet
+// (a field's points flagged by whether the field holds them, marks only on those).
+void GatherTrack(const ChartSettings& settings, int planet, std::vector<SkyTrackPoint>& track,
+                 std::vector<SkyMark>& marks);
+
 }  // namespace traseu::almanac

@@ -124,7 +124,14 @@ void Item(std::string& out, const PageItem& item) {
       }
       out += "\" fill=\"none\" stroke=\"" + Hex(item.colour) + "\" stroke-width=\"";
       Number(out, item.lineWidth);
-      if (item.dash > 0) {
+      if (!item.dashes.empty()) {
+        out += "\" stroke-dasharray=\"";
+        for (std::size_t i = 0; i < item.dashes.size(); ++i) {
+          if (i > 0) out += ' ';
+          Number(out, item.dashes[i]);
+        }
+        out += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+      } else if (item.dash > 0) {
         out += "\" stroke-dasharray=\"";
         Number(out, item.dash);
         out += ' ';
@@ -188,8 +195,25 @@ std::string PageSvg(const Page& page) {
   for (int layer = 0; layer < kLayerCount; ++layer) {
     const char* name = LayerName(static_cast<Layer>(layer));
     out += std::string("<g id=\"") + name + "\" class=\"" + name + "\">\n";
-    for (const PageItem& item : page.items)
-      if (static_cast<int>(item.layer) == layer) Item(out, item);
+    // A run of items of one group of their own stands in a group inside the layer's.
+    const std::string* open = nullptr;
+    for (const PageItem& item : page.items) {
+      if (static_cast<int>(item.layer) != layer) continue;
+      if (open != nullptr && *open != item.group) {
+        out += "</g>\n";
+        open = nullptr;
+      }
+      if (open == nullptr && !item.group.empty()) {
+        out += "<g id=\"";
+        Escaped(out, item.group);
+        out += std::string("\" class=\"") + name + " ";
+        Escaped(out, item.group);
+        out += "\">\n";
+        open = &item.group;
+      }
+      Item(out, item);
+    }
+    if (open != nullptr) out += "</g>\n";
     out += "</g>\n";
   }
   out += "</svg>\n";

@@ -41,7 +41,8 @@ int RunBatch(const Options& options) {
   {
     const SilentConsole silent;
     // The chosen field answers go to the real output, one a line, for an answers file.
-    AskSettings(chartSettings, {options.autoField, options.width, options.height, silent.out});
+    AskSettings(chartSettings, {options.autoField, options.width, options.height, silent.out},
+                options.overview);
   }
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);

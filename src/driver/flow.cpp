@@ -82,7 +82,8 @@ int RunProgram(const Options& options) {
   LoadLabels(options, chartSettings.corrections);
   if (options.batch) return RunBatch(options);
   if (!ShowTitle()) return 0;
-  AskSettings(chartSettings, {options.autoField, options.width, options.height, console.out});
+  AskSettings(chartSettings, {options.autoField, options.width, options.height, console.out},
+              options.overview);
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
   WriteRunEvents(options);

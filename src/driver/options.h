@@ -25,9 +25,10 @@ struct Options {
   std::string eventsPath;     // --events FILE: the year's events (CSV), "-" standard output
   Paper paper;                // --paper: the PDF page, A4 landscape
   bool printColours = false;  // --print: print colours in the files
-  ChartStyle style = ChartStyle::Classic;             // --style classic|almanac
-  int dpi = 300;                                      // --dpi N: almanac PNG resolution
-  bool trackDots = false;                             // --track-dots: almanac dot per date
+  ChartStyle style = ChartStyle::Classic;  // --style classic|almanac
+  int dpi = 300;                           // --dpi N: almanac PNG resolution
+  bool trackDots = false;                  // --track-dots: almanac dot per date
+  bool overview = false;  // --overview: the seven planets' year on one almanac band chart
   EphemerisMethod ephemeris = EphemerisMethod::Mean;  // --ephemeris mean|precise
   bool noWindow = false;                              // --no-window
   bool batch = false;          // --batch: answers from stdin, no prompts, one pass, exports
@@ -58,9 +59,10 @@ constexpr int kMaxPngScale = 32;
 // that takes a file name given twice (one of the files would be lost), a file name that is one
 // of the options ("--png --auto-labels": the name was forgotten; a file so named is given as
 // "./--auto-labels"), --batch without a file to write (--png, --svg or --pdf), --labels with
-// --auto-labels, or --events - (standard output) with --auto-field, which prints there too; error
-// then holds a one-line report (Romanian) for the usage error, every byte of the arguments outside
-// printable ASCII escaped.
+// --auto-labels, --events - (standard output) with --auto-field, which prints there too, or
+// --overview without --style almanac or with an option it has no use for (--auto-field,
+// --labels, --save-labels, --auto-labels, --track-dots); error then holds a one-line report
+// (Romanian) for the usage error, every byte of the arguments outside printable ASCII escaped.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 // The one usage line, ended by a line end.

@@ -102,6 +102,12 @@ constexpr OptionRow kOptionTable[] = {
     {.name = "--track-dots",
      .flag = &Options::trackDots,
      .help = "in stilul almanac, un punct pe drum la fiecare pas"},
+    {.name = "--overview",
+     .flag = &Options::overview,
+     .help = "cu --style almanac: cele sapte planete pe o singura harta in benzi,\n"
+             "anul lor dintr-o privire; din raspunsurile unei harti in benzi\n"
+             "(anul, pasul, stelele, constelatiile, deltamax), planeta aleasa\n"
+             "nu conteaza"},
     {.name = "--ephemeris",
      .kind = OptionKind::Choice,
      .choices = kEphemerides,

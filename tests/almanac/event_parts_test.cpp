@@ -75,7 +75,7 @@ TEST(NearSunSpans, RunFromEachEntryToTheExitAfterIt) {
 almanac::PageItem TextAt(double top, double bottom) {
   almanac::PageItem item;
   item.kind = almanac::PageItem::Kind::Text;
-  item.text = "x";
+  item.text.push_back('x');  // not assigned from "x", which g++ 12 wrongly warns of
   item.box = {20, top, 30, bottom};
   item.origin = {20, bottom};
   return item;

@@ -119,6 +119,43 @@ TEST_F(AlmanacScriptTest, ASecondRunKeepsTheFilesTheUserEditedAndRemakesTheChart
   EXPECT_FALSE(ReadPng(Out("neptun-2027.png")).rgbPixels == first.rgbPixels);
 }
 
+TEST_F(AlmanacScriptTest, WithoutPlanetsItAlsoMakesTheOverviewFromItsOwnAnswers) {
+  const RunResult run = Almanac({"--dpi", "12", "2027", out_});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const char* names[] = {"mercur", "venus", "marte", "jupiter", "saturn", "uranus", "neptun"};
+  std::string listed;
+  for (const char* name : names) {
+    const std::string base = Out(std::string(name) + "-2027");
+    listed += base + ".pdf " + base + ".png\n";
+  }
+  listed += Out("planete-2027.pdf") + " " + Out("planete-2027.png") + "\n";
+  EXPECT_EQ(run.out, listed);
+  // A band chart's answers (the planet's is not looked at), and the overview made from them.
+  const std::string answers = "2027\n1\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n";
+  EXPECT_EQ(ReadFile(Out("planete-2027.txt")), answers);
+  std::vector<std::string> args = kChart;
+  args.insert(args.end(), {"--overview", "--png", Out("direct.png")});
+  const RunResult direct = RunTraseu(args, answers);
+  ASSERT_EQ(direct.status, 0) << direct.err;
+  const Image made = ReadPng(Out("planete-2027.png"));
+  EXPECT_EQ(made.width, 141);
+  EXPECT_EQ(made.height, 100);
+  EXPECT_TRUE(made.rgbPixels == ReadPng(Out("direct.png")).rgbPixels);
+  EXPECT_EQ(ReadFile(Out("planete-2027.pdf")).rfind("%PDF-", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(Out("planete-2027.lab")));
+
+  // Its answers edited (a band to 40 degrees), the next run keeps them and draws from them.
+  const std::string wider = "2027\n1\n17\n14\n15\n7\n3\n1\n6\nd\nd\n40\n";
+  WriteFile(Out("planete-2027.txt"), wider);
+  ASSERT_EQ(Almanac({"--dpi", "12", "2027", out_}).status, 0);
+  EXPECT_EQ(ReadFile(Out("planete-2027.txt")), wider);
+  EXPECT_FALSE(ReadPng(Out("planete-2027.png")).rgbPixels == made.rgbPixels);
+  // With --planet, no overview.
+  std::filesystem::remove(Out("planete-2027.png"));
+  ASSERT_EQ(Almanac({"--dpi", "12", "--planet", "2", "2027", out_}).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(Out("planete-2027.png")));
+}
+
 TEST_F(AlmanacScriptTest, OutsideACheckoutItRunsTheInstalledTraseuWithItsOwnData) {
   // No build script beside it: the traseu on PATH, which finds its data by itself (here it says
   // what it was given and adds the data folder).
