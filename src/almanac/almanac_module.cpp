@@ -173,6 +173,11 @@ bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   Paint(cr, *d, Everything());
+  for (const AlmanacDrawing* page = d->next; page != nullptr; page = page->next) {
+    cairo_show_page(cr);
+    cairo_pdf_surface_set_size(surface, page->width * kPointsPerMm, page->height * kPointsPerMm);
+    Paint(cr, *page, Everything());
+  }
   return FinishCairo(surface, cr);
 }
 

@@ -7,6 +7,9 @@
 #include "almanac/clutter.h"
 #include "almanac/date_marks.h"
 #include "almanac/ecliptic.h"
+#include "almanac/event_days.h"
+#include "almanac/event_marks.h"
+#include "almanac/events_table.h"
 #include "almanac/key.h"
 #include "almanac/label_placement.h"
 #include "almanac/name_placement.h"
@@ -103,6 +106,8 @@ void DrawOnePlanet(const Furnishing& c, const Clutter& faint, Clutter& clutter,
   KeepOffTicks(marks, c.layout.scale, clutter);
   AddDayTicks(c, one.content, pieces, clutter);
   clutter.trackHalf = kTrackLine * c.layout.scale / 2;
+  const std::vector<EventMark> events = LocateEventMarks(c, one.content);
+  AddEventSymbols(c, events, clutter);
   if (one.autoLabels) {
     PlaceNames(c, one.content, faint, clutter, report);
     ChooseLabelPlaces(c, marks, pieces, one.corrections, clutter, report);
@@ -110,6 +115,7 @@ void DrawOnePlanet(const Furnishing& c, const Clutter& faint, Clutter& clutter,
     PlaceLabelsAt(c, marks, one.corrections, clutter, report);
     PlaceNames(c, one.content, faint, clutter, report);
   }
+  PlaceEventDays(c, events, marks, clutter, report);
   AddEclipticName(c, clutter);
 }
 
@@ -139,6 +145,7 @@ void ComposeSkyPage(const ChartSettings& settings, const SkyContent& content,
   }
   const Box key = AddKey(c, content, TitleRight(c, content.equinox));
   AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : 1e300);
+  AddEventsTable(c, content);
   std::stable_sort(page.items.begin(), page.items.end(),
                    [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
 }

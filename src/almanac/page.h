@@ -89,6 +89,8 @@ struct PageItem {
   // Disc and text: a paper-coloured border this wide (mm) around the ink; none when 0.
   double haloWidth = 0;
   Colour haloColour;
+  // The class of the item's element in the SVG ("near-sun"); none when empty.
+  std::string svgClass;
   // The SVG group of its own inside its layer's group ("track-3": <g id="track-3"
   // class="track track-3">), for items that belong together; empty: none. The items of one
   // group follow each other in the page's order.
@@ -101,6 +103,9 @@ struct Page {
   Colour paper;
   std::vector<Box> sky;         // the frame's rectangles (one for a field, two strips for the band)
   std::vector<PageItem> items;  // in drawing order
+  // Pages printed after this one in the PDF (the year's events table, when the chart leaves no
+  // room for it); the SVG carries them below this one (StackedPage), the PNG leaves them out.
+  std::vector<Page> following;
 };
 
 // Points to millimetres.

@@ -91,6 +91,11 @@ std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& f
 void WritePagePdf(const Page& page, const char* path) {
   FlatPage flat;
   Flatten(page, flat);
+  // The following pages, each flattened, chained behind the first.
+  std::vector<FlatPage> more(page.following.size());
+  for (std::size_t i = 0; i < more.size(); ++i) Flatten(page.following[i], more[i]);
+  for (std::size_t i = 0; i < more.size(); ++i)
+    (i == 0 ? flat : more[i - 1]).drawing.next = &more[i].drawing;
   const AlmanacBackend& module = AlmanacModule();
   WriteOutputWhole(path, kCannotWritePage, [&](OutputFile& file) {
     return module.writePdf(&flat.drawing, WriteToOutputFile, &file);

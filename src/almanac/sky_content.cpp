@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "ephemeris/apparent_place.h"
+#include "ephemeris/year_events.h"
 #include "geometry/band.h"
 #include "geometry/field.h"
 #include "sky/catalogue.h"
 #include "sky/catalogue_equinox.h"
+#include "sky/event_stars.h"
 #include "sky/figure_rules.h"
 #include "sky/figure_table.h"
+#include "sky/planets.h"
 #include "sky/star_record.h"
 #include "sky/track_dates.h"
 
@@ -33,10 +36,12 @@ bool InLayout(const ChartSettings& settings, double alpha, double delta) {
 struct StarGathering {
   const ChartSettings* settings = nullptr;
   SkyContent* content = nullptr;
+  std::vector<EventStar> eventStars;  // the stars of the year's close approaches
 };
 
 void GatherStar(const CatalogueStar& star, void* context) {
   auto& g = *static_cast<StarGathering*>(context);
+  KeepEventStar(star, g.eventStars);
   if (!(star.magnitude < g.settings->limitingMagnitude)) return;
   if (!InLayout(*g.settings, star.alpha, star.delta)) return;
   g.content->stars.push_back({star.alpha, star.delta, star.magnitude});
@@ -132,7 +137,7 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
                const char* figuresPath, SkyContent& content) {
   content = SkyContent{};
   content.equinox = CatalogueEquinox(cataloguePath);
-  StarGathering stars{&settings, &content};
+  StarGathering stars{&settings, &content, {}};
   ReadCatalogue(cataloguePath, GatherStar, &stars);
 
   content.figureLines = AnswerIsYes(settings.figuresAnswer);
@@ -147,6 +152,9 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
 
   if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
   GatherTrack(settings, settings.planet, content.track, content.marks);
+  // Planet 0 (the overview's sky, no track of its own) has no events.
+  if (settings.planet >= kFirstPlanet && settings.planet <= kLastPlanet)
+    content.events = YearEvents(settings.year, settings.planet, stars.eventStars, content.equinox);
 }
 
 }  // namespace traseu::almanac

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "almanac/page_render.h"
+#include "almanac/page_stack.h"
 #include "almanac/text_family.h"
 #include "base/output_file.h"
 
@@ -75,8 +76,17 @@ void Halo(std::string& out, const PageItem& item, const char* more) {
   out += " paint-order=\"stroke\"";
 }
 
+// The item's class attribute, " class=\"near-sun\"", or nothing.
+std::string ClassOf(const PageItem& item) {
+  if (item.svgClass.empty()) return "";
+  std::string out = " class=\"";
+  Escaped(out, item.svgClass);
+  return out + "\"";
+}
+
 void Item(std::string& out, const PageItem& item) {
-  const char* clip = item.clipToSky ? " clip-path=\"url(#sky)\"" : "";
+  // The class after the element's own attributes, with the clip.
+  const std::string clip = ClassOf(item) + (item.clipToSky ? " clip-path=\"url(#sky)\"" : "");
   switch (item.kind) {
     case PageItem::Kind::Disc:
       out += "<circle cx=\"";
@@ -155,6 +165,7 @@ void Item(std::string& out, const PageItem& item) {
 }  // namespace
 
 std::string PageSvg(const Page& page) {
+  if (!page.following.empty()) return PageSvg(StackedPage(page));
   std::string out;
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
   out += "width=\"";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "almanac/near_sun_track.h"
 #include "almanac/page_geometry.h"
 #include "almanac/page_items.h"
 #include "ephemeris/julian_day.h"
@@ -49,12 +50,17 @@ void AddTrackLine(const Furnishing& c, const SkyContent& content, bool dots,
   std::vector<SkyStar> places;
   for (const SkyTrackPoint& p : content.track) places.push_back({p.alpha, p.delta, 0});
   int runIndex = 0;
-  for (const auto& run : SkyRuns(c.settings, c.layout, places)) {
+  std::vector<std::vector<int>> sources;  // the track point of each run point
+  const auto runs = SkyRuns(c.settings, c.layout, places, &sources);
+  const std::vector<DaySpan> nearSun = NearSunSpans(c.settings, content.events);
+  for (const auto& run : runs) {
     PageItem item = PathItem(Layer::Track, c.scheme.track, kTrackLine * s, true);
     SmoothThrough(item, run);
     // The placement keeps off the curve as drawn.
     AppendChords(item, runIndex, pieces);
-    c.page.items.push_back(std::move(item));
+    std::vector<double> days;
+    for (int point : sources[runIndex]) days.push_back(content.track[point].day);
+    AddTrackRun(c, nearSun, std::move(item), days);
     ++runIndex;
   }
   if (dots) {

@@ -33,7 +33,8 @@ void SmoothThrough(PageItem& item, const std::vector<Point>& run);
 void AppendChords(const PageItem& item, int run, std::vector<TrackPiece>& pieces);
 
 // Draws the track of content on c.page, one path a run of the line (SkyRuns), clipped to the
-// frame: a curve through every point exactly (Catmull-Rom as cubic Bezier pieces); with dots a
+// frame: a curve through every point exactly (Catmull-Rom as cubic Bezier pieces), lighter and
+// dashed where the planet stands near the Sun (AddTrackRun, NearSunSpans); with dots a
 // bead 1.5 line widths wide on every stepped date, in the labels' colour. Appends the line as
 // drawn to pieces, each curve piece as four chords, run by run.
 void AddTrackLine(const Furnishing& c, const SkyContent& content, bool dots,

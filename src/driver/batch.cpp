@@ -7,6 +7,7 @@
 #include "display/graphics.h"
 #include "display/window.h"
 #include "driver/dialog.h"
+#include "driver/events_file.h"
 #include "driver/flow.h"
 #include "driver/label_options.h"
 #include "driver/program_settings.h"
@@ -45,6 +46,7 @@ int RunBatch(const Options& options) {
   }
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
+  WriteRunEvents(options);
   AutoLabels(options, chartSettings, true);
   SetWindowWanted(false);
   OpenGraphics();

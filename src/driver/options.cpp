@@ -192,6 +192,12 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     error = "optiunea --batch cere un fisier de scris: --png, --svg sau --pdf";
     return false;
   }
+  if (options.eventsPath == kStandardOutputName && options.autoField) {
+    error =
+        "optiunile --events - si --auto-field nu se pot folosi impreuna: amindoua scriu pe "
+        "iesirea standard";
+    return false;
+  }
   if (options.overview && !CheckOverview(options, error)) return false;
   for (const OptionRow& row : table) {
     if (row.excludes == nullptr) continue;

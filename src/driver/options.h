@@ -18,12 +18,13 @@ struct Options {
   std::string dataDir;  // --data DIR; empty: the working directory
   int width = 640;      // --size WxH, pixels
   int height = 480;
-  std::string pngPath;                     // --png FILE; empty: no PNG
-  int pngScale = 1;                        // --png-scale N: pixels N by N, 1..32
-  std::string svgPath;                     // --svg FILE; empty: no SVG
-  std::string pdfPath;                     // --pdf FILE; empty: no PDF
-  Paper paper;                             // --paper: the PDF page, A4 landscape
-  bool printColours = false;               // --print: print colours in the files
+  std::string pngPath;        // --png FILE; empty: no PNG
+  int pngScale = 1;           // --png-scale N: pixels N by N, 1..32
+  std::string svgPath;        // --svg FILE; empty: no SVG
+  std::string pdfPath;        // --pdf FILE; empty: no PDF
+  std::string eventsPath;     // --events FILE: the year's events (CSV), "-" standard output
+  Paper paper;                // --paper: the PDF page, A4 landscape
+  bool printColours = false;  // --print: print colours in the files
   ChartStyle style = ChartStyle::Classic;  // --style classic|almanac
   int dpi = 300;                           // --dpi N: almanac PNG resolution
   bool trackDots = false;                  // --track-dots: almanac dot per date
@@ -41,6 +42,9 @@ struct Options {
   double equinox = kMethodEquinox;
 };
 
+// The file name that stands for standard output (--events -).
+constexpr const char* kStandardOutputName = "-";
+
 // Largest canvas side accepted by --size, pixels.
 constexpr int kMaxCanvasSide = 16384;
 
@@ -55,10 +59,10 @@ constexpr int kMaxPngScale = 32;
 // that takes a file name given twice (one of the files would be lost), a file name that is one
 // of the options ("--png --auto-labels": the name was forgotten; a file so named is given as
 // "./--auto-labels"), --batch without a file to write (--png, --svg or --pdf), --labels with
-// --auto-labels, or --overview without --style almanac or with an option it has no use for
-// (--auto-field, --labels, --save-labels, --auto-labels, --track-dots); error then holds a one-line
-// report (Romanian) for the usage error, every byte of the arguments outside printable ASCII
-// escaped.
+// --auto-labels, --events - (standard output) with --auto-field, which prints there too, or
+// --overview without --style almanac or with an option it has no use for (--auto-field,
+// --labels, --save-labels, --auto-labels, --track-dots); error then holds a one-line report
+// (Romanian) for the usage error, every byte of the arguments outside printable ASCII escaped.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 // The one usage line, ended by a line end.

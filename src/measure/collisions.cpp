@@ -6,6 +6,7 @@
 
 #include "almanac/page_geometry.h"
 #include "almanac/page_render.h"
+#include "almanac/page_stack.h"
 
 namespace traseu::almanac {
 
@@ -39,7 +40,12 @@ int Common(const Mask& a, const Mask& b) {
 
 bool IsPlacedText(const PageItem& item) {
   return item.kind == PageItem::Kind::Text &&
-         (item.layer == Layer::Names || item.layer == Layer::Labels);
+         (item.layer == Layer::Names || item.layer == Layer::Labels || item.layer == Layer::Events);
+}
+
+// An event's symbol or leader: the ink of the events' layer that is no text.
+bool IsEventInk(const PageItem& item) {
+  return item.layer == Layer::Events && item.kind != PageItem::Kind::Text;
 }
 
 bool IsFurniture(const PageItem& item) {
@@ -94,8 +100,11 @@ Collisions MeasureCollisions(const Page& page, double pxPerMm) {
   Flatten(page, flat);
   const double pixel = 1 / (pxPerMm * pxPerMm);
   std::vector<int> texts;
-  for (std::size_t i = 0; i < page.items.size(); ++i)
+  std::vector<int> eventInk;
+  for (std::size_t i = 0; i < page.items.size(); ++i) {
     if (IsPlacedText(page.items[i])) texts.push_back(static_cast<int>(i));
+    if (IsEventInk(page.items[i])) eventInk.push_back(static_cast<int>(i));
+  }
   c.texts = static_cast<int>(texts.size());
   RenderFilter bright = Layers({Layer::Stars});
   bright.brightOnly = true;
@@ -131,7 +140,19 @@ Collisions MeasureCollisions(const Page& page, double pxPerMm) {
       }
     }
     if (frame > 0) ++c.crossingFrame;
-    c.worstOverlap = std::max({c.worstOverlap, track * pixel, stars * pixel, frame * pixel});
+    int marks = 0;
+    for (int e : eventInk) {
+      const PageItem& mark = page.items[static_cast<std::size_t>(e)];
+      if (!Overlap(Grow(ItemExtent(mark), 0.1), region)) continue;
+      // The paper disc under a symbol is no ink.
+      if (mark.kind == PageItem::Kind::Disc && mark.colour.r == page.paper.r &&
+          mark.colour.g == page.paper.g && mark.colour.b == page.paper.b)
+        continue;
+      marks += Common(ink, Render(flat, region, pxPerMm, Only(e)));
+    }
+    if (marks > 0) ++c.overEventMarks;
+    c.worstOverlap =
+        std::max({c.worstOverlap, track * pixel, stars * pixel, frame * pixel, marks * pixel});
   }
   // The titles and keys: each of their texts against every other item around it.
   for (std::size_t i = 0; i < page.items.size(); ++i) {

@@ -71,12 +71,13 @@ void ReadCatalogueBlocks(const char* path, CatalogueBlockVisitor visit, void* co
     const std::size_t got = ReadBlock(file.fd, block, sizeof block, error);
     const std::size_t whole = got / kStarRecordSize;
     CheckCatalogueCount(records + static_cast<long long>(whole), path);
-    // Only the three reals at the front matter to the charts; the rest of the record is left.
+    // The three reals at the front are decoded; the rest of the record is handed on as bytes.
     for (std::size_t i = 0; i < whole; ++i) {
       const std::uint8_t* bytes = block + i * kStarRecordSize;
       stars[i].alpha = DecodeFloat48(bytes + 0);
       stars[i].delta = DecodeFloat48(bytes + 6);
       stars[i].magnitude = DecodeFloat48(bytes + 12);
+      stars[i].record = bytes;
     }
     if (whole > 0) visit(stars, whole, context);
     records += static_cast<long>(whole);

@@ -1,13 +1,17 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 namespace traseu {
 
-// What the catalogue reader hands on for each record: the three reals the chart uses.
+// What the catalogue reader hands on for each record: the three reals the chart uses, and the
+// record's 55 bytes for a visitor that needs more of it (StarDesignation); the bytes are valid
+// only during the call.
 struct CatalogueStar {
   double alpha = 0;  // hours
   double delta = 0;  // degrees
   double magnitude = 0;
+  const std::uint8_t* record = nullptr;
 };
 
 using CatalogueVisitor = void (*)(const CatalogueStar& star, void* context);
@@ -21,8 +25,9 @@ using CatalogueBlockVisitor = void (*)(const CatalogueStar* stars, std::size_t c
                                        void* context);
 
 // The same reading, handing on the records of each block read together: count stars (at least
-// one), in the file's order, and the next block only after visit returns. For a pass over every
-// record that would rather not be called for each one.
+// one), in the file's order, their record bytes valid during the call, and the next block only
+// after visit returns. For a pass over every record that would rather not be called for each
+// one.
 void ReadCatalogueBlocks(const char* path, CatalogueBlockVisitor visit, void* context);
 
 }  // namespace traseu

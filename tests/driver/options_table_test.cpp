@@ -54,9 +54,9 @@ std::string Number(double value) {
 std::string Fields(const Options& o) {
   std::ostringstream out;
   out << o.dataDir << '|' << o.width << '|' << o.height << '|' << o.pngPath << '|' << o.pngScale
-      << '|' << o.svgPath << '|' << o.pdfPath << '|' << o.paper.width << '|' << o.paper.height
-      << '|' << o.printColours << '|' << static_cast<int>(o.style) << '|' << o.dpi << '|'
-      << o.trackDots << '|' << o.overview << '|' << static_cast<int>(o.ephemeris) << '|'
+      << '|' << o.svgPath << '|' << o.pdfPath << '|' << o.eventsPath << '|' << o.paper.width << '|'
+      << o.paper.height << '|' << o.printColours << '|' << static_cast<int>(o.style) << '|' << o.dpi
+      << '|' << o.trackDots << '|' << o.overview << '|' << static_cast<int>(o.ephemeris) << '|'
       << o.noWindow << '|' << o.batch << '|' << o.labelsPath << '|' << o.saveLabelsPath << '|'
       << o.autoLabels << '|' << o.autoField << '|' << o.help << '|' << o.version << '|'
       << o.equinox;

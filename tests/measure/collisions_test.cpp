@@ -36,6 +36,10 @@ TEST(AlmanacCollisions, AutomaticLabelsAndNamesStayClearOnTheRenderedPage) {
     EXPECT_EQ(found.overTrack, 0);
     EXPECT_EQ(found.overBrightStars, 0);
     EXPECT_EQ(found.crossingFrame, 0);
+    EXPECT_EQ(found.overEventMarks, 0);
+    // Every event's day found a clear place.
+    EXPECT_GT(report.eventDays, 0);
+    EXPECT_EQ(report.eventDaysDropped, 0);
     EXPECT_EQ(found.furnitureTouching, 0);
     for (int k = 1; k <= 13; ++k) {
       SCOPED_TRACE(k);
@@ -165,6 +169,45 @@ TEST(AlmanacCollisions, TheMeasurementSeesWhatIsThere) {
   EXPECT_EQ(c.texts, 3);  // only the names and labels among the sky's texts
   EXPECT_EQ(c.furnitureTexts, 2);
   EXPECT_EQ(c.furnitureTouching, 2);
+}
+
+TEST(AlmanacCollisions, AnEventsDayIsMeasuredAgainstTheTextsAndTheSymbols) {
+  const almanac::TextFace face;
+  almanac::Page page;
+  page.width = 100;
+  page.height = 50;
+  page.paper = {1, 1, 1};
+  page.sky.push_back({10, 10, 90, 40});
+  const almanac::Colour black;
+  // An event's day over a date label, and a symbol's stroke through another day; the paper disc
+  // under the symbol is no ink.
+  page.items.push_back(
+      TextItem(face, almanac::Layer::Labels, "1.3", 8, almanac::TextWeight::Normal, 30, 20, black));
+  page.items.push_back(TextItem(face, almanac::Layer::Events, "19.2", 8,
+                                almanac::TextWeight::Normal, 30.5, 20.5, black));
+  page.items.push_back(TextItem(face, almanac::Layer::Events, "27.7", 8,
+                                almanac::TextWeight::Normal, 60, 30, black));
+  almanac::PageItem paper;
+  paper.kind = almanac::PageItem::Kind::Disc;
+  paper.layer = almanac::Layer::Events;
+  paper.colour = page.paper;
+  paper.centre = {45, 29};
+  paper.diameter = 3;
+  page.items.push_back(paper);
+  almanac::Collisions c = almanac::MeasureCollisions(page, 20);
+  EXPECT_EQ(c.texts, 3);
+  EXPECT_EQ(c.textPairs, 1);
+  EXPECT_EQ(c.overEventMarks, 0);
+  almanac::PageItem stroke;
+  stroke.kind = almanac::PageItem::Kind::Path;
+  stroke.layer = almanac::Layer::Events;
+  stroke.lineWidth = 0.3;
+  stroke.steps.push_back({almanac::PathStep::Kind::Move, {{58, 28.5}, {}, {}}});
+  stroke.steps.push_back({almanac::PathStep::Kind::Line, {{70, 28.5}, {}, {}}});
+  page.items.push_back(stroke);
+  c = almanac::MeasureCollisions(page, 20);
+  EXPECT_EQ(c.overEventMarks, 1);
+  EXPECT_EQ(c.overTrack, 0);
 }
 
 }  // namespace

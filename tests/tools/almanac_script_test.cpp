@@ -83,6 +83,13 @@ TEST_F(AlmanacScriptTest, WritesTheAnswersAndLabelsAndMakesEachChartFromThem) {
   for (const char* name : {"venus-2027", "neptun-2027"}) {
     EXPECT_EQ(LabelValues(ReadFile(Out(std::string(name) + ".lab"))), 26) << name;
     ExpectChartOf(name);
+    // The year's events beside the chart, as the program writes them for its answers.
+    const RunResult events =
+        RunTraseu({"--batch", "--data", DataDir(), "--png", "/dev/null", "--events", "-"},
+                  ReadFile(Out(std::string(name) + ".txt")));
+    ASSERT_EQ(events.status, 0) << events.err;
+    EXPECT_EQ(events.out.rfind("time_ut,kind,body,", 0), 0u) << events.out;
+    EXPECT_EQ(ReadFile(Out(std::string(name) + ".csv")), events.out) << name;
   }
   // Nothing else: no temporary file left behind, no chart of a planet not asked for.
   int files = 0;
@@ -92,7 +99,7 @@ TEST_F(AlmanacScriptTest, WritesTheAnswersAndLabelsAndMakesEachChartFromThem) {
     EXPECT_TRUE(name.rfind("venus-2027.", 0) == 0 || name.rfind("neptun-2027.", 0) == 0) << name;
     ++files;
   }
-  EXPECT_EQ(files, 8);
+  EXPECT_EQ(files, 10);
 }
 
 TEST_F(AlmanacScriptTest, ASecondRunKeepsTheFilesTheUserEditedAndRemakesTheChartFromThem) {
