@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 2;
+constexpr int kAlmanacBackendVersion = 3;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -34,6 +34,8 @@ struct AlmanacItem {
   double origin[2];  // the text's left end on its baseline
   double haloWidth;
   double haloColour[3];
+  int fill;    // a path filled (even-odd) instead of stroked
+  int italic;  // a text set in italic
 };
 
 struct AlmanacDrawing {
@@ -62,7 +64,7 @@ using AlmanacWrite = bool (*)(void* closure, const unsigned char* data, unsigned
 struct AlmanacBackend {
   int version;
   // The ink box of text at size points relative to its origin, mm: left, top, right, bottom.
-  bool (*measureText)(const char* text, double size, int bold, double box[4]);
+  bool (*measureText)(const char* text, double size, int bold, int italic, double box[4]);
   // The drawing as a one-page PDF (fonts embedded) of its size; false when a write failed.
   bool (*writePdf)(const AlmanacDrawing* drawing, AlmanacWrite write, void* closure);
   // The drawing as a PNG at dpi; false when it cannot be made or a write failed.

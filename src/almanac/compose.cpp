@@ -4,9 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "almanac/boundaries_layer.h"
 #include "almanac/clutter.h"
 #include "almanac/date_marks.h"
 #include "almanac/label_placement.h"
+#include "almanac/milky_way_layer.h"
 #include "almanac/name_placement.h"
 #include "almanac/page_furniture.h"
 #include "almanac/page_geometry.h"
@@ -95,6 +97,8 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
   GridValues grid;
   if (layout.frames > 0) {
     AddGrid(c, grid);
+    AddMilkyWay(c, content.finder.milkyWay);
+    AddBoundaries(c, content.finder.boundaries);
     AddFigures(c, content);
     Clutter clutter;  // what the names and labels keep off
     Clutter faint;    // the other stars, which the names keep off where they can

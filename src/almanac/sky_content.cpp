@@ -35,11 +35,30 @@ struct StarGathering {
   SkyContent* content = nullptr;
 };
 
+// The Hipparcos number of a record's text, 0 when it is none.
+int HipparcosNumber(const char* text) {
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && n > 0 && n < 1000000 ? static_cast<int>(n) : 0;
+}
+
 void GatherStar(const CatalogueStar& star, void* context) {
   auto& g = *static_cast<StarGathering*>(context);
+  if ((g.settings->layout == Layout::Field) && star.magnitude < kLocatorMagnitude)
+    g.content->locatorStars.push_back({star.alpha, star.delta, star.magnitude});
   if (!(star.magnitude < g.settings->limitingMagnitude)) return;
   if (!InLayout(*g.settings, star.alpha, star.delta)) return;
   g.content->stars.push_back({star.alpha, star.delta, star.magnitude});
+  if (!(star.magnitude < kLetteredMagnitude) || star.record == nullptr) return;
+  StarRecord record;
+  DecodeStarRecord(star.record, record);
+  g.content->starIds.push_back(
+      {g.content->stars.size() - 1, HipparcosNumber(record.text2), record.text4});
+}
+
+// A place of the figure file that lies on the sky: not a pen lift (99h) nor an unread line.
+bool OnSky(double alpha, double delta) {
+  return alpha >= 0 && alpha <= 24 && delta >= -90 && delta <= 90 && !(alpha == 0 && delta == 0);
 }
 
 // A point line whose two coordinates were read (the reader keeps (0, 0) for the others).
@@ -67,6 +86,10 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
     if (HasPlace(table, s) && CountsForFigureName(settings, TablePoint(table, s), true))
       count(s, TablePoint(table, s));
     for (int i = s; i <= e - 2; ++i) {
+      if ((settings.layout == Layout::Field) && OnSky(table.alpha[i], table.delta[i]) &&
+          OnSky(table.alpha[i + 1], table.delta[i + 1]))
+        content.wholeFigures.push_back(
+            {table.alpha[i], table.delta[i], table.alpha[i + 1], table.delta[i + 1]});
       const FigurePoint b = TablePoint(table, i + 1);
       if (!KeepFigureSegment(settings, grid, TablePoint(table, i), b)) continue;
       if (HasPlace(table, i + 1) && CountsForFigureName(settings, b, false)) count(i + 1, b);

@@ -13,8 +13,8 @@ namespace traseu::almanac {
 // that the measurements, benchmarks and tests of the almanac style draw.
 ChartSettings YearChart2027(int planet);
 
-// A request for the print colours on A4 landscape, reading saostele.dat and the settings'
-// figure file from dataDir; no file named.
+// A request for the print colours on A4 landscape, reading saostele.dat, the settings' figure
+// file, starnames.txt, boundaries.txt and milkyway.txt from dataDir; no file named.
 Request PrintRequest(const ChartSettings& settings, const std::string& dataDir);
 
 }  // namespace traseu::almanac

@@ -44,6 +44,7 @@ void VisitRecord(const std::uint8_t* bytes, CatalogueVisitor visit, void* contex
   star.alpha = DecodeFloat48(bytes + 0);
   star.delta = DecodeFloat48(bytes + 6);
   star.magnitude = DecodeFloat48(bytes + 12);
+  star.record = bytes;
   visit(star, context);
 }
 

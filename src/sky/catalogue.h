@@ -1,12 +1,16 @@
 #pragma once
+#include <cstdint>
 
 namespace traseu {
 
-// What the catalogue reader hands on for each record: the three reals the chart uses.
+// What the catalogue reader hands on for each record: the three reals the chart uses, and the
+// record's 55 bytes for a reader that wants more of it (DecodeStarRecord); the bytes are valid
+// during the visit only.
 struct CatalogueStar {
   double alpha = 0;  // hours
   double delta = 0;  // degrees
   double magnitude = 0;
+  const std::uint8_t* record = nullptr;
 };
 
 using CatalogueVisitor = void (*)(const CatalogueStar& star, void* context);
