@@ -4,6 +4,14 @@
 
 namespace traseu::almanac {
 
+namespace {
+
+// How far beyond the region Near keeps soft discs, mm: kDiscClearance on paper up to 2.5 times
+// A4's.
+constexpr double kSoftReach = 1.0;
+
+}  // namespace
+
 Clutter Near(const Clutter& c, const Box& region) {
   Clutter o;
   o.trackHalf = c.trackHalf;
@@ -23,7 +31,21 @@ Clutter Near(const Clutter& c, const Box& region) {
   for (const Box& b : c.boxes) {
     if (Overlap(b, Grow(r, kTextGap))) o.boxes.push_back(b);
   }
+  const Box soft = Grow(region, kSoftReach);
+  for (std::size_t i = 0; i < c.softCentre.size(); ++i) {
+    if (DistanceToBox(c.softCentre[i], soft) < c.softRadius[i]) {
+      o.softCentre.push_back(c.softCentre[i]);
+      o.softRadius.push_back(c.softRadius[i]);
+    }
+  }
   return o;
+}
+
+int Crowding(const Clutter& near, const Box& box, double clearance) {
+  int n = 0;
+  for (std::size_t i = 0; i < near.softCentre.size(); ++i)
+    if (DistanceToBox(near.softCentre[i], box) < near.softRadius[i] + clearance) ++n;
+  return n;
 }
 
 bool Clear(const Clutter& near, const Box& box, double clearance, double textGap) {

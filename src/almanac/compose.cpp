@@ -8,6 +8,7 @@
 #include "almanac/clutter.h"
 #include "almanac/date_marks.h"
 #include "almanac/label_placement.h"
+#include "almanac/locator.h"
 #include "almanac/milky_way_layer.h"
 #include "almanac/name_placement.h"
 #include "almanac/page_furniture.h"
@@ -15,6 +16,7 @@
 #include "almanac/page_items.h"
 #include "almanac/scheme.h"
 #include "almanac/star_disc.h"
+#include "almanac/star_labels.h"
 #include "almanac/track_line.h"
 #include "sky/bright_stars.h"
 
@@ -39,8 +41,9 @@ void AddFigures(const Furnishing& c, const SkyContent& content) {
 }
 
 // The star discs, each with its halo; the bright stars' discs (halo included) join clutter,
-// the others faint, which the names keep off where they can.
-void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter, Clutter& faint) {
+// which names and labels keep off, and every disc (its ink) clutter's soft discs, which they
+// keep kDiscClearance from where they can.
+void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter) {
   const double s = c.layout.scale;
   const std::size_t first = c.page.items.size();
   for (const SkyStar& star : content.stars) {
@@ -54,13 +57,12 @@ void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter, 
     item.diameter = StarDiameter(star.magnitude, c.settings.limitingMagnitude, s);
     const double halo = kStarHalo * s;
     item.haloColour = c.scheme.paper;
+    clutter.softCentre.push_back(item.centre);
+    clutter.softRadius.push_back(item.diameter / 2);
     if (star.magnitude < kBrightMagnitude) {
       item.bright = true;
       clutter.discCentre.push_back(item.centre);
       clutter.discRadius.push_back(item.diameter / 2 + halo);
-    } else {
-      faint.discCentre.push_back(item.centre);
-      faint.discRadius.push_back(item.diameter / 2 + halo);
     }
     c.page.items.push_back(std::move(item));
   }
@@ -101,8 +103,7 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
     AddBoundaries(c, content.finder.boundaries);
     AddFigures(c, content);
     Clutter clutter;  // what the names and labels keep off
-    Clutter faint;    // the other stars, which the names keep off where they can
-    AddStars(c, content, clutter, faint);
+    AddStars(c, content, clutter);
     std::vector<TrackPiece> pieces;  // the drawn track, chord by chord
     AddTrackLine(c, content, look.trackDots, pieces);
     for (const TrackPiece& piece : pieces) {
@@ -113,13 +114,19 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
     LocateMarks(c, content, pieces, marks);
     KeepOffTicks(marks, layout.scale, clutter);
     clutter.trackHalf = kTrackLine * layout.scale / 2;
+    Box inset;  // the locator inset of a field, which every text keeps off
+    if (ChooseLocatorBox(c, content, pieces, inset)) {
+      AddLocator(c, content, inset);
+      clutter.boxes.push_back(inset);
+    }
     if (autoLabels) {
-      PlaceNames(c, content, faint, clutter, report);
+      PlaceNames(c, content, clutter, report);
       ChooseLabelPlaces(c, marks, pieces, corrections, clutter, report);
     } else {
       PlaceLabelsAt(c, marks, corrections, clutter, report);
-      PlaceNames(c, content, faint, clutter, report);
+      PlaceNames(c, content, clutter, report);
     }
+    PlaceStarTexts(c, content, clutter, report);
     AddFrame(c);
     AddScales(c, grid);
   }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "almanac/ecliptic.h"
 #include "almanac/page_items.h"
 #include "almanac/scale_text.h"
 #include "almanac/star_disc.h"
@@ -15,8 +15,6 @@
 namespace traseu::almanac {
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 // Sizes at A4, mm unless told (times the layout's scale).
 constexpr double kFrameLine = 0.6 * kMmPerPoint;
@@ -114,15 +112,8 @@ void AddGrid(const Furnishing& c, GridValues& grid) {
     }
   }
   // The ecliptic of the stars' equinox, dashed.
-  const double eps = 23.4392911 * kDegree;
   std::vector<SkyStar> ecliptic;
-  for (int i = 0; i <= 720; ++i) {
-    const double lambda = i * 0.5 * kDegree;
-    double alpha = std::atan2(std::sin(lambda) * std::cos(eps), std::cos(lambda)) / kDegree / 15;
-    if (alpha < 0) alpha += 24;
-    const double delta = std::asin(std::sin(eps) * std::sin(lambda)) / kDegree;
-    ecliptic.push_back({alpha, delta, 0});
-  }
+  for (const SkyPlace& p : EclipticPlaces()) ecliptic.push_back({p.alpha, p.delta, 0});
   for (const auto& run : SkyRuns(c.settings, c.layout, ecliptic)) {
     PageItem item = PathItem(Layer::Grid, c.scheme.ecliptic, 0.4 * kMmPerPoint * s, true);
     item.dash = 1.2 * s;

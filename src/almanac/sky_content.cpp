@@ -85,10 +85,12 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
     };
     if (HasPlace(table, s) && CountsForFigureName(settings, TablePoint(table, s), true))
       count(s, TablePoint(table, s));
+    SkyFigure whole;
+    whole.name = figure.name;
     for (int i = s; i <= e - 2; ++i) {
       if ((settings.layout == Layout::Field) && OnSky(table.alpha[i], table.delta[i]) &&
           OnSky(table.alpha[i + 1], table.delta[i + 1]))
-        content.wholeFigures.push_back(
+        whole.segments.push_back(
             {table.alpha[i], table.delta[i], table.alpha[i + 1], table.delta[i + 1]});
       const FigurePoint b = TablePoint(table, i + 1);
       if (!KeepFigureSegment(settings, grid, TablePoint(table, i), b)) continue;
@@ -106,6 +108,7 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
       if (OnNameSide(side, counted[i])) figure.namePoints[kept++] = figure.namePoints[i];
     figure.namePoints.resize(kept);
     content.figures.push_back(std::move(figure));
+    if (!whole.segments.empty()) content.wholeFigures.push_back(std::move(whole));
     s = e + 1;
     if (c + 1 > table.figures || std::strcmp(table.name[c + 1], "gata!") == 0) return;
   }

@@ -62,9 +62,9 @@ struct SkyContent {
   std::vector<SkyStar> stars;         // brighter than the limit and inside the band or field
   std::vector<SkyStarId> starIds;     // those of them brighter than kLetteredMagnitude
   std::vector<SkyStar> locatorStars;  // field: every star brighter than kLocatorMagnitude
-  // Field: every segment of the figure file between two places, whatever the classic rules
-  // keep (the locator shows the figures around the field).
-  std::vector<SkySegment> wholeFigures;
+  // Field: every figure of the file with every segment between two places, whatever the
+  // classic rules keep (the locator shows the figures around the field); no name points.
+  std::vector<SkyFigure> wholeFigures;
   FinderSky finder;  // names, boundaries and the Milky Way (ReadFinderSky)
   std::vector<SkyFigure> figures;
   bool figureLines = false;  // the figures answer asked for the lines

@@ -39,7 +39,8 @@ int Common(const Mask& a, const Mask& b) {
 
 bool IsPlacedText(const PageItem& item) {
   return item.kind == PageItem::Kind::Text &&
-         (item.layer == Layer::Names || item.layer == Layer::Labels);
+         (item.layer == Layer::Names || item.layer == Layer::Labels ||
+          item.layer == Layer::StarNames);
 }
 
 RenderFilter Only(int item) {

@@ -3,13 +3,13 @@
 
 namespace traseu::almanac {
 
-// What the names and date labels of a page touch, measured on the page as rendered: each text
-// is rasterised alone (its ink without the halo) at pxPerMm and compared pixel by pixel with
-// the others, with the track layer (line, ticks, dots), with the discs of the bright stars and
-// with the frame.
+// What the placed texts of a page (constellation names, date labels, the stars' letters, numbers
+// and names) touch, measured on the page as rendered: each text is rasterised alone (its ink
+// without the halo) at pxPerMm and compared pixel by pixel with the others, with the track layer
+// (line, ticks, dots), with the discs of the bright stars and with the frame.
 struct Collisions {
-  int texts = 0;            // names and labels on the page
-  int textPairs = 0;        // pairs of names or labels whose ink overlaps
+  int texts = 0;            // placed texts on the page
+  int textPairs = 0;        // pairs of them whose ink overlaps
   int overTrack = 0;        // texts with ink on the track's ink
   int overBrightStars = 0;  // texts with ink on a bright star's disc
   int crossingFrame = 0;    // texts with ink on the frame line or outside the frame
