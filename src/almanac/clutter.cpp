@@ -1,5 +1,7 @@
 #include "almanac/clutter.h"
 
+#include <algorithm>
+
 #include "almanac/page_geometry.h"
 
 namespace traseu::almanac {
@@ -43,8 +45,14 @@ Clutter Near(const Clutter& c, const Box& region) {
 
 int Crowding(const Clutter& near, const Box& box, double clearance) {
   int n = 0;
-  for (std::size_t i = 0; i < near.softCentre.size(); ++i)
-    if (DistanceToBox(near.softCentre[i], box) < near.softRadius[i] + clearance) ++n;
+  for (std::size_t i = 0; i < near.softCentre.size(); ++i) {
+    // DistanceToBox squared, without the square root: this runs for every place tried.
+    const Point& p = near.softCentre[i];
+    const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+    const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
+    const double reach = near.softRadius[i] + clearance;
+    if (dx * dx + dy * dy < reach * reach) ++n;
+  }
   return n;
 }
 

@@ -99,5 +99,24 @@ TEST(AlmanacCollisions, TheMeasurementSeesWhatIsThere) {
   EXPECT_GT(c.worstOverlap, 0.1);
 }
 
+TEST(AlmanacCollisions, TheStarsTextsAreMeasuredWithTheOthers) {
+  const almanac::TextFace face;
+  almanac::Page page;
+  page.width = 100;
+  page.height = 50;
+  page.sky.push_back({10, 10, 90, 40});
+  const almanac::Colour black;
+  // A star's name over a label, and a Greek letter well clear of both.
+  page.items.push_back(
+      TextItem(face, almanac::Layer::Labels, "1.3", 8, almanac::TextWeight::Normal, 30, 30, black));
+  page.items.push_back(TextItem(face, almanac::Layer::StarNames, "Spica", 8,
+                                almanac::TextWeight::Normal, 30.5, 30.5, black));
+  page.items.push_back(TextItem(face, almanac::Layer::StarNames, "α", 8,
+                                almanac::TextWeight::Normal, 70, 20, black));
+  const almanac::Collisions c = almanac::MeasureCollisions(page, 20);
+  EXPECT_EQ(c.texts, 3);
+  EXPECT_EQ(c.textPairs, 1);
+}
+
 }  // namespace
 }  // namespace traseu
