@@ -1,8 +1,9 @@
 // Measures the almanac charts of a year: for the seven planets (band charts of Mercury, Venus
 // and Mars, fields around the year's track for Jupiter to Neptune), A4 landscape in print
-// colours with automatically placed labels, how many names and labels overlap each other, lie
-// on the track or on a star brighter than magnitude 3 or cross the frame, counted on the
-// rendered page; and how long each file takes to write.
+// colours with automatically placed labels, how many names, labels and the stars' texts overlap
+// each other, lie on the track or on a star brighter than magnitude 3 or cross the frame, counted
+// on the rendered page, how many stars' texts were drawn and left out; and how long each file
+// takes to write.
 //   traseu_almanac_measure DATA_DIR OUT_DIR [mean|precise]
 #include <chrono>
 #include <cstdio>
@@ -40,8 +41,9 @@ int main(int argc, char** argv) {
                                      ? EphemerisMethod::Precise
                                      : EphemerisMethod::Mean;
   ResizeCanvas(640, 480);
-  std::printf("%-8s %5s %5s %6s %5s %5s %5s %5s %7s %7s %7s %7s\n", "chart", "texts", "pairs",
-              "track", "stars", "frame", "drop", "unfree", "build", "pdf", "svg", "png");
+  std::printf("%-8s %5s %5s %6s %5s %5s %5s %5s %6s %6s %7s %7s %7s %7s\n", "chart", "texts",
+              "pairs", "track", "stars", "frame", "drop", "unfree", "starT", "starD", "build",
+              "pdf", "svg", "png");
   int bad = 0;
   try {
     for (int planet = 1; planet <= 7; ++planet) {
@@ -68,9 +70,10 @@ int main(int argc, char** argv) {
       t = std::chrono::steady_clock::now();
       almanac::WritePagePng(page, (stem + ".png").c_str(), 300);
       const double png = Seconds(t);
-      std::printf("%-8s %5d %5d %6d %5d %5d %5d %5d %7.3f %7.3f %7.3f %7.3f\n", name.c_str(),
-                  c.texts, c.textPairs, c.overTrack, c.overBrightStars, c.crossingFrame,
-                  report.namesDropped, unfree, build, pdf, svg, png);
+      std::printf("%-8s %5d %5d %6d %5d %5d %5d %5d %6d %6d %7.3f %7.3f %7.3f %7.3f\n",
+                  name.c_str(), c.texts, c.textPairs, c.overTrack, c.overBrightStars,
+                  c.crossingFrame, report.namesDropped, unfree, report.starTexts,
+                  report.starTextsDropped, build, pdf, svg, png);
       bad += c.textPairs + c.overTrack + c.overBrightStars + c.crossingFrame;
     }
   } catch (const Failure& failure) {
