@@ -120,7 +120,9 @@ void DrawItem(cairo_t* cr, const AlmanacDrawing& d, const AlmanacItem& item, boo
       cairo_set_line_width(cr, item.lineWidth);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      if (item.dash > 0) {
+      if (item.dashCount > 0) {
+        cairo_set_dash(cr, item.dashes, static_cast<int>(item.dashCount), 0);
+      } else if (item.dash > 0) {
         const double dashes[2] = {item.dash, item.dash};
         cairo_set_dash(cr, dashes, 2, 0);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -178,6 +180,11 @@ bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   Paint(cr, *d, Everything());
+  for (const AlmanacDrawing* page = d->next; page != nullptr; page = page->next) {
+    cairo_show_page(cr);
+    cairo_pdf_surface_set_size(surface, page->width * kPointsPerMm, page->height * kPointsPerMm);
+    Paint(cr, *page, Everything());
+  }
   return FinishCairo(surface, cr);
 }
 

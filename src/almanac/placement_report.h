@@ -11,6 +11,8 @@ struct PlacementReport {
   int starTextsDropped = 0;  // those with no clear place beside their star
   bool present[14] = {};     // mark k is on the chart
   bool free[14] = {};        // its label is clear of everything it must avoid
+  int eventDays = 0;         // days of the year's events written beside their symbols
+  int eventDaysDropped = 0;  // events on the chart whose day found no clear place
 };
 
 }  // namespace traseu::almanac

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "ephemeris/apparent_place.h"
+#include "ephemeris/year_events.h"
 #include "geometry/band.h"
 #include "geometry/field.h"
 #include "sky/catalogue.h"
 #include "sky/catalogue_equinox.h"
+#include "sky/event_stars.h"
 #include "sky/figure_rules.h"
 #include "sky/figure_table.h"
+#include "sky/planets.h"
 #include "sky/star_record.h"
 #include "sky/track_dates.h"
 
@@ -33,6 +36,7 @@ bool InLayout(const ChartSettings& settings, double alpha, double delta) {
 struct StarGathering {
   const ChartSettings* settings = nullptr;
   SkyContent* content = nullptr;
+  std::vector<EventStar> eventStars;  // the stars of the year's close approaches
 };
 
 // The Hipparcos number of a record's text, 0 when it is none.
@@ -46,6 +50,7 @@ void GatherStar(const CatalogueStar& star, void* context) {
   auto& g = *static_cast<StarGathering*>(context);
   if ((g.settings->layout == Layout::Field) && star.magnitude < kLocatorMagnitude)
     g.content->locatorStars.push_back({star.alpha, star.delta, star.magnitude});
+  KeepEventStar(star, g.eventStars);
   if (!(star.magnitude < g.settings->limitingMagnitude)) return;
   if (!InLayout(*g.settings, star.alpha, star.delta)) return;
   g.content->stars.push_back({star.alpha, star.delta, star.magnitude});
@@ -116,7 +121,9 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
 
 struct TrackGathering {
   const ChartSettings* settings = nullptr;
-  SkyContent* content = nullptr;
+  int planet = 0;
+  std::vector<SkyTrackPoint>* track = nullptr;
+  std::vector<SkyMark>* marks = nullptr;
 };
 
 void GatherTrackPoint(const TrackDate& date, void* context) {
@@ -124,8 +131,7 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
   const ChartSettings& settings = *g.settings;
   SkyTrackPoint point;
   point.day = date.day;
-  ApparentPlace(date.day, settings.planet, point.alpha, point.delta, settings.ephemeris,
-                settings.equinox);
+  ApparentPlace(date.day, g.planet, point.alpha, point.delta, settings.ephemeris, settings.equinox);
   point.inLayout = true;
   if ((settings.layout == Layout::Field)) {
     double px = 0;
@@ -134,23 +140,30 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
                  settings.fieldAlpha, px, py);
     point.inLayout = FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta);
   }
-  const int index = static_cast<int>(g.content->track.size());
-  g.content->track.push_back(point);
+  const int index = static_cast<int>(g.track->size());
+  g.track->push_back(point);
   if (!point.inLayout) return;
   // Every mark the date walk puts on the point: a long step can carry two months' marks.
   for (int k = date.firstMark; date.monthMark && k <= date.month; ++k)
-    g.content->marks.push_back({k, index, "1." + std::to_string(MarkMonthText(k))});
-  if (date.yearEnd)
-    g.content->marks.push_back({13, index, "31." + std::to_string(MarkMonthText(13))});
+    g.marks->push_back({k, index, "1." + std::to_string(MarkMonthText(k))});
+  if (date.yearEnd) g.marks->push_back({13, index, "31." + std::to_string(MarkMonthText(13))});
 }
 
 }  // namespace
+
+void GatherTrack(const ChartSettings& settings, int planet, std::vector<SkyTrackPoint>& track,
+                 std::vector<SkyMark>& marks) {
+  track.clear();
+  marks.clear();
+  TrackGathering gathering{&settings, planet, &track, &marks};
+  WalkTrackDates(settings.year, settings.step, GatherTrackPoint, &gathering);
+}
 
 void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
                const char* figuresPath, SkyContent& content) {
   content = SkyContent{};
   content.equinox = CatalogueEquinox(cataloguePath);
-  StarGathering stars{&settings, &content};
+  StarGathering stars{&settings, &content, {}};
   ReadCatalogue(cataloguePath, GatherStar, &stars);
 
   content.figureLines = AnswerIsYes(settings.figuresAnswer);
@@ -164,8 +177,10 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
   }
 
   if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
-  TrackGathering track{&settings, &content};
-  WalkTrackDates(settings.year, settings.step, GatherTrackPoint, &track);
+  GatherTrack(settings, settings.planet, content.track, content.marks);
+  // Planet 0 (the overview's sky, no track of its own) has no events.
+  if (settings.planet >= kFirstPlanet && settings.planet <= kLastPlanet)
+    content.events = YearEvents(settings.year, settings.planet, stars.eventStars, content.equinox);
 }
 
 }  // namespace traseu::almanac

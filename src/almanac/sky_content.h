@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "almanac/finder_sky.h"
+#include "ephemeris/planet_event.h"
 #include "sky/chart_settings.h"
 #include "sky/pixel_grid.h"
 
@@ -72,6 +73,9 @@ struct SkyContent {
   std::vector<SkyTrackPoint> track;
   std::vector<SkyMark> marks;
   double equinox = 2000;  // the Julian year of the catalogue's positions (CatalogueEquinox)
+  // The year's events of the planet (YearEvents, month rows included) with the catalogue's stars
+  // brighter than kEventStarMagnitude, on the catalogue's equinox.
+  std::vector<PlanetEvent> events;
 };
 
 // Gathers the content of the chart of settings: the stars of the catalogue at cataloguePath,
@@ -79,9 +83,15 @@ struct SkyContent {
 // the year at the settings' step with its marks. Keeps the classic chart's rules: stars with
 // m < limitingMagnitude strictly inside the band or field, the segments and name points of
 // KeepFigureSegment and CountsForFigureName on the classic canvas's pixel grid, marks where the
-// date walk sets them (on the field only when the field holds the point). Throws Failure for a bad
-// data file as the classic readers do.
+// date walk sets them (on the field only when the field holds the point), and the year's events
+// from the stars of the same pass. Throws Failure for a bad data file as the classic readers do.
 void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
                const char* figuresPath, SkyContent& content);
+
+// The track of planet (1..7) for the year of settings at its step, by its ephemeris and frame,
+// into track, with its thirteen marks into marks, as GatherSky gathers the chart's own planet
+// (a field's points flagged by whether the field holds them, marks only on those).
+void GatherTrack(const ChartSettings& settings, int planet, std::vector<SkyTrackPoint>& track,
+                 std::vector<SkyMark>& marks);
 
 }  // namespace traseu::almanac

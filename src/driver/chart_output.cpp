@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "almanac/overview.h"
 #include "base/data_path.h"
 #include "display/png_export.h"
 #include "display/vector_export.h"
@@ -59,6 +60,10 @@ bool ReplaysRecord(const Options& options) {
 }
 
 void WriteChartFiles(const Options& options) {
+  if (options.overview) {
+    almanac::WriteOverviewFiles(chartSettings, AlmanacRequest(options));
+    return;
+  }
   if (options.style == ChartStyle::Almanac) {
     almanac::WriteFiles(chartSettings, AlmanacRequest(options));
     return;

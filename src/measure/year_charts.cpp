@@ -32,6 +32,13 @@ ChartSettings YearChart2027(int planet) {
   return s;
 }
 
+ChartSettings YearOverview2027() {
+  ChartSettings s = YearChart2027(3);
+  s.ephemeris = EphemerisMethod::Precise;
+  s.equinox = 2000;
+  return s;
+}
+
 Request PrintRequest(const ChartSettings& settings, const std::string& dataDir) {
   Request r;
   r.catalogue = dataDir + "/saostele.dat";

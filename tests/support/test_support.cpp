@@ -223,6 +223,7 @@ std::string CatalogueBytes(const std::vector<TestStar>& stars) {
     record.delta = s.delta;
     record.magnitude = s.magnitude;
     record.real2 = s.equinox;
+    std::snprintf(record.text4, sizeof record.text4, "%s", s.designation);
     std::uint8_t encoded[kStarRecordSize];
     EXPECT_TRUE(EncodeStarRecord(record, encoded));
     bytes.append(reinterpret_cast<const char*>(encoded), kStarRecordSize);

@@ -64,6 +64,7 @@ struct TestStar {
   double delta = 0;  // degrees
   double magnitude = 0;
   double equinox = 0;  // bytes 26..31, where the data tool writes the year of the positions
+  const char* designation = "";  // bytes 46..54, "alf Leo"
 };
 
 // The 55-byte records of the stars, in order.
