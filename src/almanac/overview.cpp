@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "almanac/compose.h"
+#include "almanac/finder_sky.h"
 #include "almanac/name_placement.h"
 #include "almanac/overview_content.h"
 #include "almanac/overview_key.h"
 #include "almanac/overview_tracks.h"
 #include "almanac/page_render.h"
+#include "almanac/star_labels.h"
 #include "almanac/svg_writer.h"
 #include "almanac/text_face.h"
 
@@ -23,8 +25,7 @@ struct OverviewPart {
   OverviewReport report;
 };
 
-void DrawOverview(const Furnishing& c, const Clutter& faint, Clutter& clutter,
-                  PlacementReport& names, void* context) {
+void DrawOverview(const Furnishing& c, Clutter& clutter, PlacementReport& names, void* context) {
   OverviewPart& part = *static_cast<OverviewPart*>(context);
   std::vector<OverviewTrack> tracks;
   AddOverviewTracks(c, part.content, part.print, tracks, clutter);
@@ -32,7 +33,10 @@ void DrawOverview(const Furnishing& c, const Clutter& faint, Clutter& clutter,
   // Events layer and added to clutter before any text is placed, so that the texts keep off
   // them.
   PlaceOverviewLabels(c, tracks, clutter, part.report);
-  PlaceNames(c, part.content.sky, faint, clutter, names);
+  // The stars' letters and names after the planets' texts and clear of them, before the
+  // constellation names, as on the chart of one planet.
+  PlaceStarTexts(c, part.content.sky, clutter, names);
+  PlaceNames(c, part.content.sky, clutter, names);
   AddOverviewKey(c, part.keyRow, part.print);
 }
 
@@ -61,6 +65,7 @@ void BuildOverviewPage(const ChartSettings& settings, const Request& request, Pa
   OverviewContent content;
   GatherOverview(band, {request.canvasWidth - 1, request.canvasHeight - 1},
                  request.catalogue.c_str(), request.figures.c_str(), content);
+  ReadFinderSky(request.finder, content.sky.equinox, content.sky.finder);
   PageLayout layout;
   LayOutOverview(band, request.paperWidth, request.paperHeight, request.canvasWidth,
                  request.canvasHeight, layout);

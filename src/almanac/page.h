@@ -61,6 +61,8 @@ struct PathStep {
 };
 
 enum class TextWeight { Normal, Bold };
+// Upright, or italic (a star's Latin Bayer letter).
+enum class TextSlant { Upright, Italic };
 
 struct PageItem {
   enum class Kind { Disc, Path, Text } kind = Kind::Disc;
@@ -74,16 +76,19 @@ struct PageItem {
   // Path: its steps, stroked at lineWidth, dashed when dash > 0 (dash and gap of that length,
   // square ends). A pattern in dashes instead (when not empty) alternates on and off lengths,
   // mm, from an on one, each on length with round ends that reach half the width beyond it, so
-  // that an on length of 0 is a round dot.
+  // that an on length of 0 is a round dot. With fill, filled in colour instead (even-odd: a
+  // point inside an odd number of its closed subpaths is painted) and not stroked.
   std::vector<PathStep> steps;
   double lineWidth = 0;
   double dash = 0;
   std::vector<double> dashes;
+  bool fill = false;
   // Text: one line in the text face at size points, its left end at origin.x, its baseline at
   // origin.y; box holds its logical extents on the page (ascent to descent, advance width).
   std::string text;
   double size = 0;
   TextWeight weight = TextWeight::Normal;
+  TextSlant slant = TextSlant::Upright;
   Point origin;
   Box box;
   // Disc and text: a paper-coloured border this wide (mm) around the ink; none when 0.

@@ -61,6 +61,8 @@ void Flatten(const Page& page, FlatPage& flat) {
     a.origin[1] = item.origin.y;
     a.haloWidth = item.haloWidth;
     Copy(item.haloColour, a.haloColour);
+    a.fill = item.fill ? 1 : 0;
+    a.italic = item.slant == TextSlant::Italic ? 1 : 0;
     flat.items.push_back(a);
   }
   AlmanacDrawing& d = flat.drawing;

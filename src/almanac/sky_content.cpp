@@ -39,12 +39,31 @@ struct StarGathering {
   std::vector<EventStar> eventStars;  // the stars of the year's close approaches
 };
 
+// The Hipparcos number of a record's text, 0 when it is none.
+int HipparcosNumber(const char* text) {
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && n > 0 && n < 1000000 ? static_cast<int>(n) : 0;
+}
+
 void GatherStar(const CatalogueStar& star, void* context) {
   auto& g = *static_cast<StarGathering*>(context);
+  if ((g.settings->layout == Layout::Field) && star.magnitude < kLocatorMagnitude)
+    g.content->locatorStars.push_back({star.alpha, star.delta, star.magnitude});
   KeepEventStar(star, g.eventStars);
   if (!(star.magnitude < g.settings->limitingMagnitude)) return;
   if (!InLayout(*g.settings, star.alpha, star.delta)) return;
   g.content->stars.push_back({star.alpha, star.delta, star.magnitude});
+  if (!(star.magnitude < kLetteredMagnitude) || star.record == nullptr) return;
+  StarRecord record;
+  DecodeStarRecord(star.record, record);
+  g.content->starIds.push_back(
+      {g.content->stars.size() - 1, HipparcosNumber(record.text2), record.text4});
+}
+
+// A place of the figure file that lies on the sky: not a pen lift (99h) nor an unread line.
+bool OnSky(double alpha, double delta) {
+  return alpha >= 0 && alpha <= 24 && delta >= -90 && delta <= 90 && !(alpha == 0 && delta == 0);
 }
 
 // A point line whose two coordinates were read (the reader keeps (0, 0) for the others).
@@ -71,7 +90,13 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
     };
     if (HasPlace(table, s) && CountsForFigureName(settings, TablePoint(table, s), true))
       count(s, TablePoint(table, s));
+    SkyFigure whole;
+    whole.name = figure.name;
     for (int i = s; i <= e - 2; ++i) {
+      if ((settings.layout == Layout::Field) && OnSky(table.alpha[i], table.delta[i]) &&
+          OnSky(table.alpha[i + 1], table.delta[i + 1]))
+        whole.segments.push_back(
+            {table.alpha[i], table.delta[i], table.alpha[i + 1], table.delta[i + 1]});
       const FigurePoint b = TablePoint(table, i + 1);
       if (!KeepFigureSegment(settings, grid, TablePoint(table, i), b)) continue;
       if (HasPlace(table, i + 1) && CountsForFigureName(settings, b, false)) count(i + 1, b);
@@ -88,6 +113,7 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
       if (OnNameSide(side, counted[i])) figure.namePoints[kept++] = figure.namePoints[i];
     figure.namePoints.resize(kept);
     content.figures.push_back(std::move(figure));
+    if (!whole.segments.empty()) content.wholeFigures.push_back(std::move(whole));
     s = e + 1;
     if (c + 1 > table.figures || std::strcmp(table.name[c + 1], "gata!") == 0) return;
   }

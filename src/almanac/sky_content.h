@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/finder_sky.h"
 #include "ephemeris/planet_event.h"
 #include "sky/chart_settings.h"
 #include "sky/pixel_grid.h"
@@ -46,8 +47,26 @@ struct SkyMark {
   std::string text;  // "1.3", "31.12": the day, a point and the month
 };
 
+// Stars brighter than this may carry a text (a Bayer letter, a Flamsteed number, a name).
+constexpr double kLetteredMagnitude = 5.5;
+// The locator inset of a field shows the stars brighter than this.
+constexpr double kLocatorMagnitude = 4.5;
+
+// What the catalogue says of a drawn star brighter than kLetteredMagnitude.
+struct SkyStarId {
+  std::size_t star = 0;     // index into SkyContent::stars
+  int hip = 0;              // Hipparcos number (bytes 32..38), 0 when none
+  std::string designation;  // bytes 46..54 ("kap1 Scl", "c Psc", "61 Cyg"), or empty
+};
+
 struct SkyContent {
-  std::vector<SkyStar> stars;  // brighter than the limit and inside the band or field
+  std::vector<SkyStar> stars;         // brighter than the limit and inside the band or field
+  std::vector<SkyStarId> starIds;     // those of them brighter than kLetteredMagnitude
+  std::vector<SkyStar> locatorStars;  // field: every star brighter than kLocatorMagnitude
+  // Field: every figure of the file with every segment between two places, whatever the
+  // classic rules keep (the locator shows the figures around the field); no name points.
+  std::vector<SkyFigure> wholeFigures;
+  FinderSky finder;  // names, boundaries and the Milky Way (ReadFinderSky)
   std::vector<SkyFigure> figures;
   bool figureLines = false;  // the figures answer asked for the lines
   bool figureNames = false;  // and for the names

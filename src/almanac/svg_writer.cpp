@@ -122,6 +122,12 @@ void Item(std::string& out, const PageItem& item) {
             break;
         }
       }
+      if (item.fill) {
+        out += "\" fill=\"" + Hex(item.colour) + "\" fill-rule=\"evenodd\" stroke=\"none\"";
+        out += clip;
+        out += "/>\n";
+        break;
+      }
       out += "\" fill=\"none\" stroke=\"" + Hex(item.colour) + "\" stroke-width=\"";
       Number(out, item.lineWidth);
       if (!item.dashes.empty()) {
@@ -152,6 +158,7 @@ void Item(std::string& out, const PageItem& item) {
       Number(out, item.size * kMmPerPoint);
       out += "\"";
       if (item.weight == TextWeight::Bold) out += " font-weight=\"bold\"";
+      if (item.slant == TextSlant::Italic) out += " font-style=\"italic\"";
       out += " fill=\"" + Hex(item.colour) + "\"";
       Halo(out, item, " stroke-linejoin=\"round\"");
       out += clip;

@@ -50,6 +50,11 @@ bool CheckOutputNames(const Options& options, std::string& error) {
   AddIfGiven(inputs, "catalogul de stele", DataPath(options.dataDir, "saostele.dat"));
   AddIfGiven(inputs, "fisierul de figuri", DataPath(options.dataDir, "constm.dat"));
   AddIfGiven(inputs, "fisierul de figuri", DataPath(options.dataDir, "const.dat"));
+  if (options.style == ChartStyle::Almanac) {
+    AddIfGiven(inputs, "fisierul de nume de stele", DataPath(options.dataDir, "starnames.txt"));
+    AddIfGiven(inputs, "fisierul de granite", DataPath(options.dataDir, "boundaries.txt"));
+    AddIfGiven(inputs, "fisierul Caii Lactee", DataPath(options.dataDir, "milkyway.txt"));
+  }
   AddIfGiven(inputs, "fisierul de etichete --labels", options.labelsPath);
   struct stat in {};
   if (fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode)) {

@@ -40,7 +40,8 @@ int Common(const Mask& a, const Mask& b) {
 
 bool IsPlacedText(const PageItem& item) {
   return item.kind == PageItem::Kind::Text &&
-         (item.layer == Layer::Names || item.layer == Layer::Labels || item.layer == Layer::Events);
+         (item.layer == Layer::Names || item.layer == Layer::Labels ||
+          item.layer == Layer::StarNames || item.layer == Layer::Events);
 }
 
 // An event's symbol or leader: the ink of the events' layer that is no text.

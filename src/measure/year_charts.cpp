@@ -43,6 +43,9 @@ Request PrintRequest(const ChartSettings& settings, const std::string& dataDir) 
   Request r;
   r.catalogue = dataDir + "/saostele.dat";
   r.figures = dataDir + "/" + settings.constellationFile;
+  r.finder.starNames = dataDir + "/starnames.txt";
+  r.finder.boundaries = dataDir + "/boundaries.txt";
+  r.finder.milkyWay = dataDir + "/milkyway.txt";
   r.print = true;
   return r;
 }

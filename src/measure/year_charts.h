@@ -18,8 +18,8 @@ ChartSettings YearChart2027(int planet);
 // as scripts/almanac makes it.
 ChartSettings YearOverview2027();
 
-// A request for the print colours on A4 landscape, reading saostele.dat and the settings'
-// figure file from dataDir; no file named.
+// A request for the print colours on A4 landscape, reading saostele.dat, the settings' figure
+// file, starnames.txt, boundaries.txt and milkyway.txt from dataDir; no file named.
 Request PrintRequest(const ChartSettings& settings, const std::string& dataDir);
 
 }  // namespace traseu::almanac

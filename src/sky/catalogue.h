@@ -5,8 +5,8 @@
 namespace traseu {
 
 // What the catalogue reader hands on for each record: the three reals the chart uses, and the
-// record's 55 bytes for a visitor that needs more of it (StarDesignation); the bytes are valid
-// only during the call.
+// record's 55 bytes for a visitor that needs more of it (DecodeStarRecord, StarDesignation); the
+// bytes are valid only during the call.
 struct CatalogueStar {
   double alpha = 0;  // hours
   double delta = 0;  // degrees

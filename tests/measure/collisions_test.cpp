@@ -83,6 +83,7 @@ TEST(AlmanacCollisions, TheOverviewsTextsStayClearOnEveryPaper) {
   almanac::BuildAutoLabelledPage(mars, almanac::PrintRequest(mars, test::DataDir()), band,
                                  bandReport);
   ASSERT_GT(bandReport.names, 30);
+  ASSERT_GT(bandReport.starTexts, 50);
   for (const Paper& paper : papers) {
     SCOPED_TRACE(paper.name);
     almanac::Request request = almanac::PrintRequest(settings, test::DataDir());
@@ -97,8 +98,10 @@ TEST(AlmanacCollisions, TheOverviewsTextsStayClearOnEveryPaper) {
     EXPECT_EQ(report.planetNames, 7);
     EXPECT_GT(report.monthNumbers, 42);  // half of the 84
     EXPECT_GE(names.names, 0.9 * bandReport.names);
-    EXPECT_EQ(found.texts,
-              report.planetNames + report.namesAlong + report.monthNumbers + names.names);
+    // The stars' letters and names too, nearly as many as on the band chart of one planet.
+    EXPECT_GE(names.starTexts, 0.8 * bandReport.starTexts);
+    EXPECT_EQ(found.texts, report.planetNames + report.namesAlong + report.monthNumbers +
+                               names.names + names.starTexts);
     EXPECT_EQ(found.textPairs, 0);
     EXPECT_EQ(found.overTrack, 0);
     EXPECT_EQ(found.overBrightStars, 0);
@@ -208,6 +211,25 @@ TEST(AlmanacCollisions, AnEventsDayIsMeasuredAgainstTheTextsAndTheSymbols) {
   c = almanac::MeasureCollisions(page, 20);
   EXPECT_EQ(c.overEventMarks, 1);
   EXPECT_EQ(c.overTrack, 0);
+}
+
+TEST(AlmanacCollisions, TheStarsTextsAreMeasuredWithTheOthers) {
+  const almanac::TextFace face;
+  almanac::Page page;
+  page.width = 100;
+  page.height = 50;
+  page.sky.push_back({10, 10, 90, 40});
+  const almanac::Colour black;
+  // A star's name over a label, and a Greek letter well clear of both.
+  page.items.push_back(
+      TextItem(face, almanac::Layer::Labels, "1.3", 8, almanac::TextWeight::Normal, 30, 30, black));
+  page.items.push_back(TextItem(face, almanac::Layer::StarNames, "Spica", 8,
+                                almanac::TextWeight::Normal, 30.5, 30.5, black));
+  page.items.push_back(TextItem(face, almanac::Layer::StarNames, "α", 8,
+                                almanac::TextWeight::Normal, 70, 20, black));
+  const almanac::Collisions c = almanac::MeasureCollisions(page, 20);
+  EXPECT_EQ(c.texts, 3);
+  EXPECT_EQ(c.textPairs, 1);
 }
 
 }  // namespace

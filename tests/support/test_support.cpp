@@ -265,6 +265,10 @@ void WriteDataDir(const std::string& dataDir, const std::string& catalogue,
   WriteFile(dataDir + "/saostele.dat", catalogue);
   WriteFile(dataDir + "/constm.dat", figures);
   WriteFile(dataDir + "/const.dat", figures);
+  // The almanac chart's files, holding nothing: no names, no boundaries, no Milky Way.
+  WriteFile(dataDir + "/starnames.txt", "names\nend\n");
+  WriteFile(dataDir + "/boundaries.txt", "boundaries 2000\nend\n");
+  WriteFile(dataDir + "/milkyway.txt", "milkyway 2000\nend\n");
 }
 
 Image ReadPng(const std::string& path) {

@@ -74,7 +74,8 @@ std::string CatalogueBytes(const std::vector<TestStar>& stars);
 std::string FigureHeaderLine(const char* name, int count);
 std::string FigurePointLine(double alpha, double delta);
 
-// Writes catalogue as dataDir/saostele.dat and figures as both constm.dat and const.dat.
+// Writes catalogue as dataDir/saostele.dat and figures as both constm.dat and const.dat, and
+// the almanac chart's three text files empty of records.
 void WriteDataDir(const std::string& dataDir, const std::string& catalogue,
                   const std::string& figures);
 

@@ -1,10 +1,11 @@
 // Measures the almanac charts of a year: for the seven planets (band charts of Mercury, Venus
 // and Mars, fields around the year's track for Jupiter to Neptune), A4 landscape in print
-// colours with automatically placed labels, how many names and labels overlap each other, lie
-// on the track or on a star brighter than magnitude 3 or cross the frame, counted on the
-// rendered page; and how long each file takes to write. Then the same of the overview of the
-// seven planets (precise) on A4 and Letter, landscape and portrait, with the texts of its titles
-// and keys that touch other ink there.
+// colours with automatically placed labels, how many names, labels, events' days and the stars'
+// texts overlap each other, lie on the track or on a star brighter than magnitude 3 or cross the
+// frame, counted on the rendered page, how many stars' texts were drawn and left out; and how
+// long each file takes to write. Then the same of the overview of the seven planets (precise) on
+// A4 and Letter, landscape and portrait, with the texts of its titles and keys that touch other
+// ink there.
 //   traseu_almanac_measure DATA_DIR OUT_DIR [mean|precise]
 #include <chrono>
 #include <cstdio>
@@ -43,8 +44,9 @@ int main(int argc, char** argv) {
                                      ? EphemerisMethod::Precise
                                      : EphemerisMethod::Mean;
   ResizeCanvas(640, 480);
-  std::printf("%-8s %5s %5s %6s %5s %5s %5s %5s %7s %7s %7s %7s\n", "chart", "texts", "pairs",
-              "track", "stars", "frame", "drop", "unfree", "build", "pdf", "svg", "png");
+  std::printf("%-8s %5s %5s %6s %5s %5s %5s %5s %5s %6s %6s %6s %7s %7s %7s %7s\n", "chart",
+              "texts", "pairs", "track", "stars", "frame", "marks", "key", "drop", "unfree",
+              "starT", "starD", "build", "pdf", "svg", "png");
   int bad = 0;
   try {
     for (int planet = 1; planet <= 7; ++planet) {
@@ -71,10 +73,12 @@ int main(int argc, char** argv) {
       t = std::chrono::steady_clock::now();
       almanac::WritePagePng(page, (stem + ".png").c_str(), 300);
       const double png = Seconds(t);
-      std::printf("%-8s %5d %5d %6d %5d %5d %5d %5d %7.3f %7.3f %7.3f %7.3f\n", name.c_str(),
-                  c.texts, c.textPairs, c.overTrack, c.overBrightStars, c.crossingFrame,
-                  report.namesDropped, unfree, build, pdf, svg, png);
-      bad += c.textPairs + c.overTrack + c.overBrightStars + c.crossingFrame;
+      std::printf("%-8s %5d %5d %6d %5d %5d %5d %5d %5d %6d %6d %6d %7.3f %7.3f %7.3f %7.3f\n",
+                  name.c_str(), c.texts, c.textPairs, c.overTrack, c.overBrightStars,
+                  c.crossingFrame, c.overEventMarks, c.furnitureTouching, report.namesDropped,
+                  unfree, report.starTexts, report.starTextsDropped, build, pdf, svg, png);
+      bad += c.textPairs + c.overTrack + c.overBrightStars + c.crossingFrame + c.overEventMarks +
+             c.furnitureTouching;
     }
     std::printf("\n%-16s %5s %5s %6s %5s %5s %5s %5s %5s %7s %7s %7s %7s\n", "overview", "texts",
                 "pairs", "track", "stars", "frame", "key", "drop", "names", "build", "pdf", "svg",
