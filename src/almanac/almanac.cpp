@@ -15,6 +15,13 @@ PixelGrid CanvasGrid(const Request& request) {
   return {request.canvasWidth - 1, request.canvasHeight - 1};
 }
 
+// Gathers the chart's sky and reads the finder's files, in the catalogue's equinox.
+void GatherContent(const ChartSettings& settings, const Request& request, SkyContent& content) {
+  GatherSky(settings, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
+            content);
+  ReadFinderSky(request.finder, content.equinox, content.finder);
+}
+
 // Lays the gathered content out on the request's paper and composes the page.
 void ComposeContent(const ChartSettings& settings, const Request& request,
                     const SkyContent& content, const TextFace& face, bool autoLabels,
@@ -31,8 +38,7 @@ void ComposeContent(const ChartSettings& settings, const Request& request,
 void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
                LabelCorrections& corrections, Page& page, PlacementReport& report) {
   SkyContent content;
-  GatherSky(settings, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
-            content);
+  GatherContent(settings, request, content);
   const TextFace face;
   ComposeContent(settings, request, content, face, autoLabels, corrections, page, report);
 }
@@ -59,8 +65,7 @@ void BuildAutoLabelledPage(ChartSettings& settings, const Request& request, Page
   // One reading of the data for both pages: the one the labels are chosen on, then the one
   // drawn with them.
   SkyContent content;
-  GatherSky(settings, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
-            content);
+  GatherContent(settings, request, content);
   const TextFace face;
   ComposeContent(settings, request, content, face, true, settings.corrections, page, report);
   LabelCorrections corrections = settings.corrections;

@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 2;
+constexpr int kAlmanacBackendVersion = 5;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -34,6 +34,10 @@ struct AlmanacItem {
   double origin[2];  // the text's left end on its baseline
   double haloWidth;
   double haloColour[3];
+  const double* dashes;  // a path's on and off lengths (mm, round ends), or none when dashCount 0
+  std::size_t dashCount;
+  int fill;    // a path filled (even-odd) instead of stroked
+  int italic;  // a text set in italic
 };
 
 struct AlmanacDrawing {
@@ -44,6 +48,7 @@ struct AlmanacDrawing {
   std::size_t skyCount;
   const AlmanacItem* items;
   std::size_t itemCount;
+  const AlmanacDrawing* next;  // the PDF's next page, of its own size; null for the last
 };
 
 // Which items are painted: layers[l] for layer l, one item alone when onlyItem >= 0, with or
@@ -62,8 +67,9 @@ using AlmanacWrite = bool (*)(void* closure, const unsigned char* data, unsigned
 struct AlmanacBackend {
   int version;
   // The ink box of text at size points relative to its origin, mm: left, top, right, bottom.
-  bool (*measureText)(const char* text, double size, int bold, double box[4]);
-  // The drawing as a one-page PDF (fonts embedded) of its size; false when a write failed.
+  bool (*measureText)(const char* text, double size, int bold, int italic, double box[4]);
+  // The drawing as a PDF (fonts embedded), a page of its size, then the pages of next in
+  // order; false when a write failed.
   bool (*writePdf)(const AlmanacDrawing* drawing, AlmanacWrite write, void* closure);
   // The drawing as a PNG at dpi; false when it cannot be made or a write failed.
   bool (*writePng)(const AlmanacDrawing* drawing, int dpi, AlmanacWrite write, void* closure);

@@ -9,6 +9,9 @@ namespace traseu::almanac {
 
 namespace {
 
+// How far beyond the region Near keeps soft discs, mm: kDiscClearance on paper up to 2.5 times
+// A4's.
+constexpr double kSoftReach = 1.0;
 // Side of the grids' cells, mm; how much the filed boxes are grown, mm, so that rounding in the
 // exact tests cannot find a thing the grid left out; from how many things Near's part is indexed.
 constexpr double kCell = 2.0;
@@ -45,6 +48,17 @@ bool AnyNear(const BoxGrid& grid, std::size_t indexed, std::size_t count, const 
   return false;
 }
 
+// The grid of discs (centre, radius), each filed by its square grown by kSlack.
+BoxGrid IndexDiscs(const std::vector<Point>& centre, const std::vector<double>& radius) {
+  std::vector<Box> boxes;
+  boxes.reserve(centre.size());
+  for (std::size_t i = 0; i < centre.size(); ++i) {
+    const Point p = centre[i];
+    boxes.push_back(Grow({p.x, p.y, p.x, p.y}, radius[i] + kSlack));
+  }
+  return IndexBoxes(boxes, kCell);
+}
+
 }  // namespace
 
 void IndexClutter(Clutter& c) {
@@ -58,13 +72,10 @@ void IndexClutter(Clutter& c) {
   }
   c.segGrid = IndexBoxes(boxes, kCell);
   c.segIndexed = c.segA.size();
-  boxes.clear();
-  for (std::size_t i = 0; i < c.discCentre.size(); ++i) {
-    const Point p = c.discCentre[i];
-    boxes.push_back(Grow({p.x, p.y, p.x, p.y}, c.discRadius[i] + kSlack));
-  }
-  c.discGrid = IndexBoxes(boxes, kCell);
+  c.discGrid = IndexDiscs(c.discCentre, c.discRadius);
   c.discIndexed = c.discCentre.size();
+  c.softGrid = IndexDiscs(c.softCentre, c.softRadius);
+  c.softIndexed = c.softCentre.size();
 }
 
 Clutter Near(const Clutter& c, const Box& region) {
@@ -86,8 +97,29 @@ Clutter Near(const Clutter& c, const Box& region) {
   for (const Box& b : c.boxes) {
     if (Overlap(b, Grow(r, kTextGap))) o.boxes.push_back(b);
   }
-  if (o.segA.size() + o.discCentre.size() >= kIndexFrom) IndexClutter(o);
+  const Box soft = Grow(region, kSoftReach);
+  EachNear(c.softGrid, c.softIndexed, c.softCentre.size(), soft, [&](std::size_t i) {
+    if (DistanceToBox(c.softCentre[i], soft) < c.softRadius[i]) {
+      o.softCentre.push_back(c.softCentre[i]);
+      o.softRadius.push_back(c.softRadius[i]);
+    }
+  });
+  if (o.segA.size() + o.discCentre.size() + o.softCentre.size() >= kIndexFrom) IndexClutter(o);
   return o;
+}
+
+int Crowding(const Clutter& near, const Box& box, double clearance) {
+  int n = 0;
+  EachNear(near.softGrid, near.softIndexed, near.softCentre.size(), Grow(box, clearance),
+           [&](std::size_t i) {
+             // DistanceToBox squared, without the square root: this runs for every place tried.
+             const Point& p = near.softCentre[i];
+             const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+             const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
+             const double reach = near.softRadius[i] + clearance;
+             if (dx * dx + dy * dy < reach * reach) ++n;
+           });
+  return n;
 }
 
 bool Clear(const Clutter& near, const Box& box, double clearance, double textGap) {

@@ -13,30 +13,42 @@ namespace traseu::almanac {
 // Room kept around texts, mm at A4 (times the layout's scale).
 constexpr double kClearance = 0.35;  // from the track, the ticks and the star discs
 constexpr double kTextGap = 1.0;     // between two texts
+// From the ink of every star disc, faint ones too, where a place within reach allows: a cost
+// in the placements, not a rule, so that texts still find places among the faintest stars.
+constexpr double kDiscClearance = 0.4;
 
 // The things of the page a text keeps off, mm: track chords and ticks as segments a-b (kept
 // off by trackHalf more, half the track's width), star discs (centre, radius including the
-// halo), and the boxes of the texts placed so far. The grids file the first segIndexed segments
-// and discIndexed discs (IndexClutter), which Near and Clear look up through them, the rest one
-// by one: segments and discs may be added after IndexClutter, but not changed or taken away.
+// halo), and the boxes of the texts placed so far; and every star disc (centre, the ink's
+// radius) as a soft obstacle, which Crowding counts. The grids file the first segIndexed
+// segments, discIndexed discs and softIndexed soft discs (IndexClutter), which Near, Clear and
+// Crowding look up through them, the rest one by one: segments and discs of either kind may be
+// added after IndexClutter, but not changed or taken away.
 struct Clutter {
   double trackHalf = 0;
   std::vector<Point> segA, segB;
   std::vector<Point> discCentre;
   std::vector<double> discRadius;
   std::vector<Box> boxes;
-  BoxGrid segGrid, discGrid;
+  std::vector<Point> softCentre;
+  std::vector<double> softRadius;
+  BoxGrid segGrid, discGrid, softGrid;
   std::size_t segIndexed = 0;
   std::size_t discIndexed = 0;
+  std::size_t softIndexed = 0;
 };
 
-// Files every segment (by its bounding box) and every disc (centre and radius) of c in its grids.
+// Files every segment (by its bounding box), every disc and every soft disc (centre and radius)
+// of c in its grids.
 void IndexClutter(Clutter& c);
 
 // The part of c that can meet a box lying within region, trackHalf kept: region grown by
-// trackHalf and kClearance (and boxes by kTextGap more), both as at A4, not scaled. Each kind in
-// c's order; indexed when it holds many.
+// trackHalf and kClearance (and boxes by kTextGap more), both as at A4, not scaled; soft
+// discs within 1 mm of it. Each kind in c's order; indexed when it holds many.
 Clutter Near(const Clutter& c, const Box& region);
+
+// How many of near's soft discs come closer to box than clearance (mm) from their ink.
+int Crowding(const Clutter& near, const Box& box, double clearance);
 
 // True when box keeps near's segments at trackHalf + clearance, its discs at clearance and its
 // boxes at textGap (mm). A segment exactly at its distance is in the way; a disc or a box exactly

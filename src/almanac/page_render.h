@@ -22,6 +22,7 @@ struct RenderFilter {
 // The page flattened into the module's records; the page must outlive it.
 struct FlatPage {
   std::vector<AlmanacStep> steps;
+  std::vector<double> dashes;
   std::vector<AlmanacItem> items;
   std::vector<double> sky;
   AlmanacDrawing drawing{};
@@ -36,7 +37,8 @@ std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& f
 // How the report of a page that cannot be written begins (FailOutput adds the name and why).
 constexpr const char* kCannotWritePage = "harta nu poate fi scrisa in fisierul";
 
-// Writes the page as a one-page PDF (fonts embedded) or as a PNG at dpi, whole or not at all.
+// Writes the page as a PDF (fonts embedded; the pages following it after it, one level deep) or
+// as a PNG at dpi (the page alone), whole or not at all.
 // Throws Failure naming the file when it cannot be written.
 void WritePagePdf(const Page& page, const char* path);
 void WritePagePng(const Page& page, const char* path, int dpi);

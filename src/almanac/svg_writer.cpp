@@ -3,6 +3,7 @@
 #include <string>
 
 #include "almanac/page_render.h"
+#include "almanac/page_stack.h"
 #include "almanac/svg_number.h"
 #include "almanac/text_family.h"
 #include "base/output_file.h"
@@ -64,8 +65,17 @@ void Halo(std::string& out, const PageItem& item, const char* more) {
   out += " paint-order=\"stroke\"";
 }
 
+// The item's class attribute, " class=\"near-sun\"", or nothing.
+std::string ClassOf(const PageItem& item) {
+  if (item.svgClass.empty()) return "";
+  std::string out = " class=\"";
+  Escaped(out, item.svgClass);
+  return out + "\"";
+}
+
 void Item(std::string& out, const PageItem& item) {
-  const char* clip = item.clipToSky ? " clip-path=\"url(#sky)\"" : "";
+  // The class after the element's own attributes, with the clip.
+  const std::string clip = ClassOf(item) + (item.clipToSky ? " clip-path=\"url(#sky)\"" : "");
   switch (item.kind) {
     case PageItem::Kind::Disc:
       out += "<circle cx=\"";
@@ -101,9 +111,22 @@ void Item(std::string& out, const PageItem& item) {
             break;
         }
       }
+      if (item.fill) {
+        out += "\" fill=\"" + Hex(item.colour) + "\" fill-rule=\"evenodd\" stroke=\"none\"";
+        out += clip;
+        out += "/>\n";
+        break;
+      }
       out += "\" fill=\"none\" stroke=\"" + Hex(item.colour) + "\" stroke-width=\"";
       Number(out, item.lineWidth);
-      if (item.dash > 0) {
+      if (!item.dashes.empty()) {
+        out += "\" stroke-dasharray=\"";
+        for (std::size_t i = 0; i < item.dashes.size(); ++i) {
+          if (i > 0) out += ' ';
+          Number(out, item.dashes[i]);
+        }
+        out += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+      } else if (item.dash > 0) {
         out += "\" stroke-dasharray=\"";
         Number(out, item.dash);
         out += ' ';
@@ -124,6 +147,7 @@ void Item(std::string& out, const PageItem& item) {
       Number(out, item.size * kMmPerPoint);
       out += "\"";
       if (item.weight == TextWeight::Bold) out += " font-weight=\"bold\"";
+      if (item.slant == TextSlant::Italic) out += " font-style=\"italic\"";
       out += " fill=\"" + Hex(item.colour) + "\"";
       Halo(out, item, " stroke-linejoin=\"round\"");
       out += clip;
@@ -137,6 +161,7 @@ void Item(std::string& out, const PageItem& item) {
 }  // namespace
 
 std::string PageSvg(const Page& page) {
+  if (!page.following.empty()) return PageSvg(StackedPage(page));
   std::string out;
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
   out += "width=\"";
@@ -166,8 +191,25 @@ std::string PageSvg(const Page& page) {
   for (int layer = 0; layer < kLayerCount; ++layer) {
     const char* name = LayerName(static_cast<Layer>(layer));
     out += std::string("<g id=\"") + name + "\" class=\"" + name + "\">\n";
-    for (const PageItem& item : page.items)
-      if (static_cast<int>(item.layer) == layer) Item(out, item);
+    // A run of items of one group of their own stands in a group inside the layer's.
+    const std::string* open = nullptr;
+    for (const PageItem& item : page.items) {
+      if (static_cast<int>(item.layer) != layer) continue;
+      if (open != nullptr && *open != item.group) {
+        out += "</g>\n";
+        open = nullptr;
+      }
+      if (open == nullptr && !item.group.empty()) {
+        out += "<g id=\"";
+        Escaped(out, item.group);
+        out += std::string("\" class=\"") + name + " ";
+        Escaped(out, item.group);
+        out += "\">\n";
+        open = &item.group;
+      }
+      Item(out, item);
+    }
+    if (open != nullptr) out += "</g>\n";
     out += "</g>\n";
   }
   out += "</svg>\n";

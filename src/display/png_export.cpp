@@ -58,12 +58,20 @@ bool WriteRows(std::FILE* file, const png_color* palette, int width, int height,
     // Two pixels a byte, the left one in the high nibble.
     const std::uint8_t* source =
         canvas.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    std::fill(row.begin(), row.end(), png_byte{0});
-    std::size_t out = 0;
-    for (int x = 0; x < width; ++x) {
-      for (int k = 0; k < scale; ++k, ++out) {
-        const auto value = static_cast<png_byte>(source[x] & 15);
-        row[out / 2] = static_cast<png_byte>(row[out / 2] | (out % 2 == 0 ? value << 4 : value));
+    if (scale == 1) {  // the usual case: two canvas pixels a byte
+      const auto pairs = static_cast<std::size_t>(width) / 2;
+      png_byte* out = row.data();
+      for (std::size_t i = 0; i < pairs; ++i)
+        out[i] = static_cast<png_byte>((source[2 * i] & 15) << 4 | (source[2 * i + 1] & 15));
+      if (width % 2 != 0) out[pairs] = static_cast<png_byte>((source[2 * pairs] & 15) << 4);
+    } else {
+      std::fill(row.begin(), row.end(), png_byte{0});
+      std::size_t out = 0;
+      for (int x = 0; x < width; ++x) {
+        for (int k = 0; k < scale; ++k, ++out) {
+          const auto value = static_cast<png_byte>(source[x] & 15);
+          row[out / 2] = static_cast<png_byte>(row[out / 2] | (out % 2 == 0 ? value << 4 : value));
+        }
       }
     }
     for (int k = 0; k < scale; ++k) png_write_row(png, row.data());

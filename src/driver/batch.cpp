@@ -7,6 +7,7 @@
 #include "display/graphics.h"
 #include "display/window.h"
 #include "driver/dialog.h"
+#include "driver/events_file.h"
 #include "driver/flow.h"
 #include "driver/label_options.h"
 #include "driver/program_settings.h"
@@ -40,10 +41,12 @@ int RunBatch(const Options& options) {
   {
     const SilentConsole silent;
     // The chosen field answers go to the real output, one a line, for an answers file.
-    AskSettings(chartSettings, {options.autoField, options.width, options.height, silent.out});
+    AskSettings(chartSettings, {options.autoField, options.width, options.height, silent.out},
+                options.overview);
   }
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
+  WriteRunEvents(options);
   AutoLabels(options, chartSettings, true);
   SetWindowWanted(false);
   OpenGraphics();

@@ -42,6 +42,8 @@ struct AutoField {
 // malformed answer or the end of input throws Failure naming the question. With autoField
 // wanted, a planet outside 4..7 is refused by a Failure right after its answer, and the field
 // questions are answered by the program (AutoField), so nothing is read after the names answer.
-void AskSettings(ChartSettings& settings, const AutoField& autoField = {});
+// With overview (--overview, the seven planets on one band chart) the planet answer is kept
+// but the band's questions are asked whatever it is, and the layout is the band.
+void AskSettings(ChartSettings& settings, const AutoField& autoField = {}, bool overview = false);
 
 }  // namespace traseu

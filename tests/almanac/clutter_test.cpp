@@ -1,6 +1,6 @@
-// What texts keep off, looked up through the grids: Near and Clear give what the plain look at
-// every segment, disc and box gives, for clutter indexed whole, indexed in part (things added
-// after IndexClutter) and not at all.
+// What texts keep off, looked up through the grids: Near, Clear and Crowding give what the plain
+// look at every segment, disc, soft disc and box gives, for clutter indexed whole, indexed in part
+// (things added after IndexClutter) and not at all.
 #include "almanac/clutter.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,11 @@ Clutter Scattered(std::mt19937& random, int discs) {
   for (int i = 0; i < discs; ++i) {
     c.discCentre.push_back({x(random), y(random)});
     c.discRadius.push_back(radius(random));
+    // Every disc a soft one too, with its ink's smaller radius, and as many fainter ones again.
+    c.softCentre.push_back(c.discCentre.back());
+    c.softRadius.push_back(c.discRadius.back() / 2);
+    c.softCentre.push_back({x(random), y(random)});
+    c.softRadius.push_back(radius(random) / 4);
   }
   for (int i = 0; i < 30; ++i) {
     const double l = x(random);
@@ -48,8 +53,10 @@ Clutter Scattered(std::mt19937& random, int discs) {
 Clutter Plain(Clutter c) {
   c.segGrid = {};
   c.discGrid = {};
+  c.softGrid = {};
   c.segIndexed = 0;
   c.discIndexed = 0;
+  c.softIndexed = 0;
   return c;
 }
 
@@ -64,6 +71,11 @@ void ExpectSameNear(const Clutter& got, const Clutter& want) {
     EXPECT_EQ(got.discCentre[i].x, want.discCentre[i].x);
     EXPECT_EQ(got.discRadius[i], want.discRadius[i]);
   }
+  ASSERT_EQ(got.softCentre.size(), want.softCentre.size());
+  for (std::size_t i = 0; i < got.softCentre.size(); ++i) {
+    EXPECT_EQ(got.softCentre[i].y, want.softCentre[i].y);
+    EXPECT_EQ(got.softRadius[i], want.softRadius[i]);
+  }
   EXPECT_EQ(got.boxes.size(), want.boxes.size());
 }
 
@@ -73,6 +85,7 @@ void ExpectSameAsPlain(const Clutter& indexed, std::mt19937& random) {
   std::uniform_real_distribution<double> x(-5, 300);
   std::uniform_real_distribution<double> y(-5, 215);
   int clear = 0;
+  int crowded = 0;
   for (int i = 0; i < 2000; ++i) {
     const double l = x(random);
     const double t = y(random);
@@ -81,17 +94,23 @@ void ExpectSameAsPlain(const Clutter& indexed, std::mt19937& random) {
     const bool want = almanac::Clear(plain, box, 0.35, 1.0);
     EXPECT_EQ(almanac::Clear(indexed, box, 0.35, 1.0), want);
     clear += want ? 1 : 0;
+    const int crowding = almanac::Crowding(plain, box, 0.4);
+    EXPECT_EQ(almanac::Crowding(indexed, box, 0.4), crowding);
+    crowded += crowding > 0 ? 1 : 0;
     if (i % 20 == 0) {
       const Box region{l - 12, t - 12, l + 20, t + 14};
       const Clutter near = almanac::Near(indexed, region);
       ExpectSameNear(near, almanac::Near(plain, region));
       // What Clear says of a box in the region from its near part, as from the whole.
       EXPECT_EQ(almanac::Clear(near, box, 0.35, 1.0), want);
+      EXPECT_EQ(almanac::Crowding(near, box, 0.4), crowding);
     }
   }
   // Both answers are tried: the page is neither empty nor full.
   EXPECT_GT(clear, 50);
   EXPECT_LT(clear, 1950);
+  EXPECT_GT(crowded, 50);
+  EXPECT_LT(crowded, 1950);
 }
 
 TEST(Clutter, IndexedLookupsAnswerAsThePlainOnes) {
@@ -110,6 +129,8 @@ TEST(Clutter, ThingsAddedAfterIndexingAreStillKeptOff) {
   c.segB.insert(c.segB.end(), more.segB.begin(), more.segB.end());
   c.discCentre.insert(c.discCentre.end(), more.discCentre.begin(), more.discCentre.end());
   c.discRadius.insert(c.discRadius.end(), more.discRadius.begin(), more.discRadius.end());
+  c.softCentre.insert(c.softCentre.end(), more.softCentre.begin(), more.softCentre.end());
+  c.softRadius.insert(c.softRadius.end(), more.softRadius.begin(), more.softRadius.end());
   ExpectSameAsPlain(c, random);
   // A disc added after indexing, right on a box that was clear.
   const Box box{100.5, 205, 101.5, 206};

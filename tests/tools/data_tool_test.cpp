@@ -65,7 +65,8 @@ TEST_F(DataToolOnFixtures, CatalogueKeepsStarsBrighterThanNineWithTheirFields) {
       {"3", false, 18.0, -20.0, 9.01, "", 0, "", ""},
       {"4", true, 6.0, 10.0, 0.5, "?", 0.0, "123456", "alf2 Cen"},     // B-V missing
       {"5", true, 12.0, -45.0, -1.44, "", -0.01, "201091", "61 Cyg"},  // lon -180 gives 12h
-      {"6", true, 179.9985 / 15, 5.0, 4.0, "", 1.25, "", ""},
+      // The source's Bayer "undefined3" is no letter: the Flamsteed number stands instead.
+      {"6", true, 179.9985 / 15, 5.0, 4.0, "", 1.25, "", "43 Eri"},
       {"120416", true, 24.0 - 0.0015 / 15, 60.0, 3.0, "", 0.0, "", ""},  // lon -0.0015
   };
   int kept = 0;

@@ -46,6 +46,9 @@ void WriteSource(const std::string& dir, const std::vector<std::vector<Line>>& f
   WriteFile(dir + "/starnames.json", "{}");
   WriteFile(dir + "/constellations.lines.json", lines.dump());
   WriteFile(dir + "/constellations.json", names.dump());
+  // No boundaries and no Milky Way: the almanac's files come out empty.
+  WriteFile(dir + "/constellations.borders.json", R"({"type":"FeatureCollection","features":[]})");
+  WriteFile(dir + "/milkyway.json", R"({"type":"FeatureCollection","features":[]})");
 }
 
 int Count(const std::string& text, const std::string& word) {
