@@ -143,7 +143,7 @@ bool BestLabel(const Labels& labels, const std::vector<TrackPiece>& pieces, int 
 
 // Mark m's tick across the track; beside another leg only its half on the label's side,
 // so that it crosses its own leg alone and shows which leg the label belongs to.
-void EmitTick(const Furnishing& c, const MarkPlace& m, const Box* label) {
+void EmitTick(const Furnishing& c, const MarkPlace& m, const Box* label, PageItem& ticks) {
   const double s = c.layout.scale;
   const Point h = Mul(m.across, kTickHalf * s);
   Point a = Sub(m.point, h);
@@ -154,17 +154,24 @@ void EmitTick(const Furnishing& c, const MarkPlace& m, const Box* label) {
     a = m.point;
     b = off.x * m.across.x + off.y * m.across.y >= 0 ? Add(m.point, h) : Sub(m.point, h);
   }
-  c.page.items.push_back(
-      LineItem(Layer::Track, c.scheme.label, 0.5 * kMmPerPoint * s, a, b, false));
+  MoveTo(ticks, a);
+  LineTo(ticks, b);
 }
 
 // The ticks, the leaders and the labels onto the page, mark by mark.
 void EmitLabels(const Labels& labels) {
   const Furnishing& c = labels.c;
   const double s = c.layout.scale;
+  // The month ticks are one path, so that the track's group holds its lines and a path for
+  // each kind of tick.
+  PageItem ticks = PathItem(Layer::Track, c.scheme.label, 0.5 * kMmPerPoint * s, false);
   for (int k = 1; k <= 13; ++k) {
     const MarkPlace& m = labels.marks[k];
-    if (m.shown) EmitTick(c, m, labels.placed[k] ? &labels.item[k].box : nullptr);
+    if (m.shown) EmitTick(c, m, labels.placed[k] ? &labels.item[k].box : nullptr, ticks);
+  }
+  if (!ticks.steps.empty()) c.page.items.push_back(std::move(ticks));
+  for (int k = 1; k <= 13; ++k) {
+    const MarkPlace& m = labels.marks[k];
     if (!labels.placed[k]) continue;
     const PageItem& item = labels.item[k];
     if (DistanceToBox(m.point, item.box) > kLeaderFrom * s) {

@@ -84,9 +84,10 @@ TEST(DayTicks, OneOnEveryEleventhAndTwentyFirstInsideTheFrame) {
     EXPECT_GE(static_cast<int>(want.size()), c.least);
     EXPECT_LE(static_cast<int>(want.size()), c.most);
 
-    // The track's straight paths: the month ticks one a path, the small ticks all in one.
+    // The track's straight paths: the month ticks in one, the small ticks all in another.
     const PageItem* ticks = nullptr;
     int paths = 0;
+    int monthPaths = 0;
     double monthTick = 0;
     for (const PageItem* item : test::ItemsOf(y.page, Layer::Track)) {
       if (item->kind != PageItem::Kind::Path) continue;
@@ -111,10 +112,13 @@ TEST(DayTicks, OneOnEveryEleventhAndTwentyFirstInsideTheFrame) {
         ++paths;
         ticks = item;
       } else {
-        monthTick = std::max(monthTick, Distance(item->steps[0].c[0], item->steps[1].c[0]));
+        ++monthPaths;
+        for (std::size_t i = 0; i + 1 < item->steps.size(); i += 2)
+          monthTick = std::max(monthTick, Distance(item->steps[i].c[0], item->steps[i + 1].c[0]));
       }
     }
     ASSERT_EQ(paths, 1);
+    EXPECT_EQ(monthPaths, 1);  // every month tick in one path
     ASSERT_EQ(ticks->steps.size(), 2 * want.size());
     EXPECT_TRUE(ticks->clipToSky);
     for (std::size_t i = 0; i < ticks->steps.size(); i += 2) {

@@ -88,18 +88,25 @@ TEST(AlmanacLoopLabels, EachLegsLabelsAndTicksStandOnItsOuterSide) {
                                 (label->box.top + label->box.bottom) / 2};
     EXPECT_LT(Dot(Minus(centre, mark.p), towards), 0) << "label on the other leg's side";
     // The tick: a straight line from the mark's place, away from the other leg.
+    // Ticks are straight pieces of the track's paths: a move and a line.
     int ticks = 0;
     for (const almanac::PageItem& item : page.items) {
-      if (item.layer != almanac::Layer::Track || item.steps.size() != 2) continue;
-      const almanac::Point a = item.steps[0].c[0];
-      const almanac::Point b = item.steps[1].c[0];
-      const bool fromA = std::hypot(a.x - mark.p.x, a.y - mark.p.y) < 0.05;
-      const bool fromB = std::hypot(b.x - mark.p.x, b.y - mark.p.y) < 0.05;
-      if (!fromA && !fromB) continue;
-      ++ticks;
-      const almanac::Point end = fromA ? b : a;
-      EXPECT_LT(Dot(Minus(end, mark.p), towards), 0) << "tick across the other leg";
-      EXPECT_GT(Dot(Minus(end, mark.p), Minus(centre, mark.p)), 0) << "tick away from its label";
+      if (item.layer != almanac::Layer::Track) continue;
+      for (std::size_t i = 0; i + 1 < item.steps.size(); ++i) {
+        if (item.steps[i].kind != almanac::PathStep::Kind::Move ||
+            item.steps[i + 1].kind != almanac::PathStep::Kind::Line ||
+            (i + 2 < item.steps.size() && item.steps[i + 2].kind != almanac::PathStep::Kind::Move))
+          continue;
+        const almanac::Point a = item.steps[i].c[0];
+        const almanac::Point b = item.steps[i + 1].c[0];
+        const bool fromA = std::hypot(a.x - mark.p.x, a.y - mark.p.y) < 0.05;
+        const bool fromB = std::hypot(b.x - mark.p.x, b.y - mark.p.y) < 0.05;
+        if (!fromA && !fromB) continue;
+        ++ticks;
+        const almanac::Point end = fromA ? b : a;
+        EXPECT_LT(Dot(Minus(end, mark.p), towards), 0) << "tick across the other leg";
+        EXPECT_GT(Dot(Minus(end, mark.p), Minus(centre, mark.p)), 0) << "tick away from its label";
+      }
     }
     EXPECT_EQ(ticks, 1);
   }
