@@ -94,8 +94,10 @@ TEST(OptionTable, RowsAreWellFormed) {
         EXPECT_NE(c.help, nullptr) << c.word;
       }
     }
+    // A Named row with a range (the paper's sides in millimetres) names it too.
     const bool ranged = row.kind == OptionKind::Count || row.kind == OptionKind::CountPair ||
-                        row.kind == OptionKind::Real;
+                        row.kind == OptionKind::Real ||
+                        (row.kind == OptionKind::Named && row.most > 0);
     if (ranged) {
       EXPECT_LE(row.least, row.most);
       // The report's text is written out; it must still name the range the parser uses.
