@@ -15,26 +15,27 @@ PixelGrid CanvasGrid(const Request& request) {
   return {request.canvasWidth - 1, request.canvasHeight - 1};
 }
 
-// Lays the gathered content out on the request's paper and composes the page.
-void ComposeContent(const ChartSettings& settings, const Request& request,
-                    const SkyContent& content, const TextFace& face, bool autoLabels,
-                    LabelCorrections& corrections, Page& page, PlacementReport& report) {
+// The layout of the chart on the request's paper.
+PageLayout LayOut(const ChartSettings& settings, const Request& request) {
   PageLayout layout;
   LayOutPage(settings, request.paperWidth, request.paperHeight, request.canvasWidth,
              request.canvasHeight, layout);
-  ComposePage(settings, content, layout, {request.print, request.trackDots}, face, autoLabels,
-              corrections, page, report);
+  return layout;
 }
 
 }  // namespace
 
 void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
                LabelCorrections& corrections, Page& page, PlacementReport& report) {
+  const PageLayout layout = LayOut(settings, request);
+  const ChartSettings shown = SettingsOnPage(settings, layout);
   SkyContent content;
-  GatherSky(settings, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
+  GatherSky(shown, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
             content);
   const TextFace face;
-  ComposeContent(settings, request, content, face, autoLabels, corrections, page, report);
+  ComposePage(shown, content, layout, {request.print, request.trackDots}, face, autoLabels,
+              corrections, page, report);
+  page.turned = layout.turned;
 }
 
 void WriteFiles(const ChartSettings& settings, const Request& request) {
@@ -58,13 +59,18 @@ void BuildAutoLabelledPage(ChartSettings& settings, const Request& request, Page
                            PlacementReport& report) {
   // One reading of the data for both pages: the one the labels are chosen on, then the one
   // drawn with them.
+  const PageLayout layout = LayOut(settings, request);
+  const ChartSettings shown = SettingsOnPage(settings, layout);
   SkyContent content;
-  GatherSky(settings, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
+  GatherSky(shown, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
             content);
   const TextFace face;
-  ComposeContent(settings, request, content, face, true, settings.corrections, page, report);
+  ComposePage(shown, content, layout, {request.print, request.trackDots}, face, true,
+              settings.corrections, page, report);
   LabelCorrections corrections = settings.corrections;
-  ComposeContent(settings, request, content, face, false, corrections, page, report);
+  ComposePage(shown, content, layout, {request.print, request.trackDots}, face, false, corrections,
+              page, report);
+  page.turned = layout.turned;
 }
 
 }  // namespace traseu::almanac

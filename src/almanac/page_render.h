@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "almanac/almanac_backend.h"
@@ -24,6 +25,7 @@ struct FlatPage {
   std::vector<AlmanacStep> steps;
   std::vector<AlmanacItem> items;
   std::vector<double> sky;
+  std::string title;
   AlmanacDrawing drawing{};
 };
 void Flatten(const Page& page, FlatPage& flat);
@@ -36,7 +38,20 @@ std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& f
 // How the report of a page that cannot be written begins (FailOutput adds the name and why).
 constexpr const char* kCannotWritePage = "harta nu poate fi scrisa in fisierul";
 
-// Writes the page as a one-page PDF (fonts embedded) or as a PNG at dpi, whole or not at all.
+// The document's title: the texts of the titles layer in order, the chart's title first
+// ("SATURN 2027"), then " — " and the subtitle's lines joined by spaces.
+std::string PageTitle(const Page& page);
+
+// The paper as printed, mm: the page's sheet, or the sheet turned.
+double PaperWidth(const Page& page);
+double PaperHeight(const Page& page);
+
+// The PNG's size at dpi: the paper's sides at dpi rounded to whole pixels (A4 landscape at
+// 300 dpi: 3508 by 2480), at least 1.
+int PngSide(double mm, int dpi);
+
+// Writes the page as a one-page PDF (fonts embedded, PageTitle its title, "traseu" its
+// creator), or as a PNG at dpi (8-bit RGB, the dpi in its pHYs chunk), whole or not at all.
 // Throws Failure naming the file when it cannot be written.
 void WritePagePdf(const Page& page, const char* path);
 void WritePagePng(const Page& page, const char* path, int dpi);

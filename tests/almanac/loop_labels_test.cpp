@@ -5,7 +5,9 @@
 // field projection written out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -38,11 +40,15 @@ TEST(AlmanacLoopLabels, EachLegsLabelsAndTicksStandOnItsOuterSide) {
   ASSERT_EQ(page.sky.size(), 1u);
   const almanac::Box& f = page.sky[0];
 
-  // The field projection: linear in hours and degrees about the frame's centre.
+  // The field projection: linear in hours and degrees about the frame's centre, a degree of one
+  // length k across and up there; the answers' field fills the frame on one axis and lies
+  // within it on the other.
+  const double perHour = 15 * std::cos(settings.centreDelta * std::numbers::pi / 180);
+  const double k =
+      std::min(f.Width() / (settings.fieldAlpha * perHour), f.Height() / settings.fieldDelta);
   auto project = [&](double alpha, double delta) {
-    return almanac::Point{
-        (f.left + f.right) / 2 + (settings.centreAlpha - alpha) * f.Width() / settings.fieldAlpha,
-        (f.top + f.bottom) / 2 + (settings.centreDelta - delta) * f.Height() / settings.fieldDelta};
+    return almanac::Point{(f.left + f.right) / 2 + (settings.centreAlpha - alpha) * perHour * k,
+                          (f.top + f.bottom) / 2 + (settings.centreDelta - delta) * k};
   };
   struct Walk {
     std::vector<TrackDate> dates;

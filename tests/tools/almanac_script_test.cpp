@@ -48,9 +48,9 @@ class AlmanacScriptTest : public testing::Test {
     const Image made = ReadPng(Out(name + ".png"));
     const Image want = ReadPng(Out("direct.png"));
     ASSERT_FALSE(made.rgbPixels.empty());
-    // A4 landscape at 12 dots per inch, 140.3 by 99.2 pixels rounded up.
-    EXPECT_EQ(made.width, 141);
-    EXPECT_EQ(made.height, 100);
+    // A4 landscape at 12 dots per inch, 140.3 by 99.2 pixels rounded.
+    EXPECT_EQ(made.width, 140);
+    EXPECT_EQ(made.height, 99);
     EXPECT_TRUE(made.rgbPixels == want.rgbPixels);
     EXPECT_EQ(ReadFile(Out(name + ".pdf")).rfind("%PDF-", 0), 0u);
   }
