@@ -2,6 +2,7 @@
 
 #include "ephemeris/apparent_place.h"
 #include "ephemeris/julian_day.h"
+#include "ephemeris/year_events.h"
 
 namespace {
 
@@ -61,5 +62,24 @@ void BM_TrackYear(benchmark::State& state) {
   state.SetLabel(LabelOf(state));
 }
 BENCHMARK(BM_TrackYear)->ArgsProduct({{1, 5}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
+// The events of one year for one planet, with the five bright stars near the ecliptic, as the
+// almanac's table asks them; the year moves on so that nothing is found twice alike.
+void BM_YearEvents(benchmark::State& state) {
+  const int planet = static_cast<int>(state.range(0));
+  const std::vector<traseu::EventStar> stars = {{10.139531, 11.967208, 1.40, "alf Leo"},
+                                                {13.419883, -11.161319, 0.97, "alf Vir"},
+                                                {16.490128, -26.432003, 1.09, "alf Sco"},
+                                                {4.598677, 16.509302, 0.85, "alf Tau"},
+                                                {7.755264, 28.026199, 1.16, "bet Gem"}};
+  int year = 2024;
+  for (auto _ : state) {
+    std::vector<traseu::PlanetEvent> rows = traseu::YearEvents(year, planet, stars);
+    benchmark::DoNotOptimize(rows.data());
+    year = year == 2030 ? 2024 : year + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_YearEvents)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "almanac/clutter.h"
 #include "almanac/date_marks.h"
+#include "almanac/ecliptic.h"
+#include "almanac/key.h"
 #include "almanac/label_placement.h"
 #include "almanac/name_placement.h"
 #include "almanac/page_furniture.h"
@@ -108,6 +110,7 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
     DateMarks marks;
     LocateMarks(c, content, pieces, marks);
     KeepOffTicks(marks, layout.scale, clutter);
+    AddDayTicks(c, content, pieces, clutter);
     clutter.trackHalf = kTrackLine * layout.scale / 2;
     if (autoLabels) {
       PlaceNames(c, content, faint, clutter, report);
@@ -116,10 +119,12 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
       PlaceLabelsAt(c, marks, corrections, clutter, report);
       PlaceNames(c, content, faint, clutter, report);
     }
+    AddEclipticName(c, clutter);
     AddFrame(c);
     AddScales(c, grid);
   }
-  AddTitles(c, content.equinox, AddKey(c));
+  const Box key = AddKey(c, content, TitleRight(c, content.equinox));
+  AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : 1e300);
   std::stable_sort(page.items.begin(), page.items.end(),
                    [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
 }

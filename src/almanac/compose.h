@@ -14,8 +14,9 @@ struct Look {
   bool trackDots = false;
 };
 
-// Builds the page of the chart: grid, ecliptic, figures, stars, names, track, ticks, labels,
-// frame, scales, titles and key, from content on layout. With autoLabels the names are placed
+// Builds the page of the chart: grid, ecliptic, figures, stars, names, track, ticks (the
+// months' and the small ones of the 11th and 21st), labels, the ecliptic's name, frame, scales,
+// titles and key, from content on layout. With autoLabels the names are placed
 // first and the labels then chosen on this page's geometry (whole classic pixels of
 // corrections, within kLabelReach each way), avoiding the other labels, the names, the track, the
 // stars brighter than kBrightMagnitude and the frame; the chosen values are written to

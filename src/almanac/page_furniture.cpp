@@ -1,14 +1,14 @@
 #include "almanac/page_furniture.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "almanac/ecliptic.h"
 #include "almanac/page_items.h"
+#include "almanac/romanian_text.h"
 #include "almanac/scale_text.h"
-#include "almanac/star_disc.h"
 #include "ephemeris/ephemeris_method.h"
 #include "sky/planets.h"
 
@@ -16,14 +16,12 @@ namespace traseu::almanac {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
-
 // Sizes at A4, mm unless told (times the layout's scale).
 constexpr double kFrameLine = 0.6 * kMmPerPoint;
 constexpr double kGridLine = 0.25 * kMmPerPoint;
-constexpr double kScaleSize = 6.0;  // points
-constexpr double kTitleSize = 15.0;
-constexpr double kSubtitleSize = 7.5;
+constexpr double kTitleSize = 15.0;      // points
+constexpr double kSubtitleSize = 7.5;    // points
+constexpr double kSmallestSubtitle = 6;  // points: the subtitle shrinks to this beside the key
 
 // A round step of the grid: the first of steps that gives at most about six lines over span.
 double GridStep(double span, const double* steps, int count) {
@@ -54,16 +52,24 @@ void Tick(const Furnishing& c, Point a, Point b) {
   c.page.items.push_back(LineItem(Layer::Scales, c.scheme.frame, kFrameLine * s, a, b, false));
 }
 
-std::string YearText(double year) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", year);
-  return text;
-}
+// The title's line and the subtitle's two sentences.
+struct TitleTexts {
+  std::string title;
+  std::string stars;
+  std::string track;
+};
 
-std::string MagnitudeText(double m) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", m);
-  return text;
+TitleTexts TitleTextsOf(const Furnishing& c, double starsEquinox) {
+  const char* name = PlanetName(c.settings.planet);
+  TitleTexts texts;
+  texts.title =
+      (name != nullptr ? std::string(name) + " " : std::string()) + std::to_string(c.settings.year);
+  // The stars' frame, then the track's: the method's own (the mean one is of date, the
+  // precise one J2000) unless an equinox was given.
+  texts.stars = StarsSentence(c.settings.limitingMagnitude, starsEquinox);
+  texts.track = TrackSentence(c.settings.ephemeris == EphemerisMethod::Precise,
+                              c.settings.equinox != kMethodEquinox ? c.settings.equinox : 0);
+  return texts;
 }
 
 }  // namespace
@@ -114,18 +120,9 @@ void AddGrid(const Furnishing& c, GridValues& grid) {
     }
   }
   // The ecliptic of the stars' equinox, dashed.
-  const double eps = 23.4392911 * kDegree;
-  std::vector<SkyStar> ecliptic;
-  for (int i = 0; i <= 720; ++i) {
-    const double lambda = i * 0.5 * kDegree;
-    double alpha = std::atan2(std::sin(lambda) * std::cos(eps), std::cos(lambda)) / kDegree / 15;
-    if (alpha < 0) alpha += 24;
-    const double delta = std::asin(std::sin(eps) * std::sin(lambda)) / kDegree;
-    ecliptic.push_back({alpha, delta, 0});
-  }
-  for (const auto& run : SkyRuns(c.settings, c.layout, ecliptic)) {
-    PageItem item = PathItem(Layer::Grid, c.scheme.ecliptic, 0.4 * kMmPerPoint * s, true);
-    item.dash = 1.2 * s;
+  for (const auto& run : EclipticRuns(c)) {
+    PageItem item = PathItem(Layer::Grid, c.scheme.ecliptic, kEclipticLine * s, true);
+    item.dash = kEclipticDash * s;
     MoveTo(item, run[0]);
     for (std::size_t i = 1; i < run.size(); ++i) LineTo(item, run[i]);
     c.page.items.push_back(std::move(item));
@@ -148,7 +145,7 @@ void AddFrame(const Furnishing& c) {
 
 void AddScales(const Furnishing& c, const GridValues& grid) {
   const double s = c.layout.scale;
-  const double size = kScaleSize * s;
+  const double size = ScaleSize(s);
   const double t = 1.2 * s;
   if (c.layout.band) {
     const Box& up = c.layout.frame[0];
@@ -176,134 +173,72 @@ void AddScales(const Furnishing& c, const GridValues& grid) {
     }
     return;
   }
+  // The field: every grid line numbered at the frame's edge, the hours below it and the
+  // degrees at its right, each kept within the frame's side so that the corners stay clear.
   const Box& b = c.layout.frame[0];
-  const double cx = (b.left + b.right) / 2;
-  const double cy = (b.top + b.bottom) / 2;
-  double left = c.settings.centreAlpha + c.settings.fieldAlpha / 2;
-  if (left >= 24) left -= 24;
-  double right = c.settings.centreAlpha - c.settings.fieldAlpha / 2;
-  if (right < 0) right += 24;
-  const double below = b.bottom + t + 0.6 * s;
-  for (const auto& [x, hours] : {std::pair{b.left, left}, std::pair{cx, c.settings.centreAlpha},
-                                 std::pair{b.right, right}}) {
-    Tick(c, {x, b.bottom}, {x, b.bottom + t});
-    PageItem item = TextItem(c.face, Layer::Scales, HmsText(hours), size, TextWeight::Bold, 0, 0,
-                             c.scheme.text);
-    double shift = x - (item.box.left + item.box.right) / 2;
-    if (x == b.left) shift = x - item.box.left;
-    if (x == b.right) shift = x - item.box.right;
-    MoveText(item, shift, below - item.box.top);
-    c.page.items.push_back(std::move(item));
-  }
-  Tick(c, {cx, b.top}, {cx, b.top - t});
-  const double side = b.right + t + 0.8 * s;
-  for (const auto& [y, degrees] :
-       {std::pair{b.top, c.settings.centreDelta + c.settings.fieldDelta / 2},
-        std::pair{cy, c.settings.centreDelta},
-        std::pair{b.bottom, c.settings.centreDelta - c.settings.fieldDelta / 2}}) {
-    Tick(c, {b.right, y}, {b.right + t, y});
-    PageItem item = TextItem(c.face, Layer::Scales, DmsText(degrees), size, TextWeight::Bold, 0, 0,
-                             c.scheme.text);
-    double middle = y;
-    if (y == b.top) middle = b.top + (item.box.bottom - item.box.top) / 2;
-    if (y == b.bottom) middle = b.bottom - (item.box.bottom - item.box.top) / 2;
-    MoveText(item, side - item.box.left, middle - (item.box.top + item.box.bottom) / 2);
-    c.page.items.push_back(std::move(item));
-  }
-  Tick(c, {b.left, cy}, {b.left - t, cy});
-  // The grid's round values: hours and minutes above the frame, degrees left of it.
-  const Colour light = c.scheme.name;
   for (const auto& [hours, x] : grid.hours) {
-    ScaleText(c, GridHourText(hours, grid.raStep >= 1), x, b.top - 0.6 * s, true, size * 0.9,
-              light);
+    Tick(c, {x, b.bottom}, {x, b.bottom + t});
+    PageItem item = TextItem(c.face, Layer::Scales, GridHourText(hours, grid.raStep >= 1), size,
+                             TextWeight::Normal, 0, 0, c.scheme.text);
+    const double half = item.box.Width() / 2;
+    const double middle = std::clamp(x, b.left + half, b.right - half);
+    MoveText(item, middle - (item.box.left + item.box.right) / 2,
+             b.bottom + t + 0.6 * s - item.box.top);
+    c.page.items.push_back(std::move(item));
   }
   for (const auto& [degrees, y] : grid.degrees) {
-    PageItem item = TextItem(c.face, Layer::Scales, GridDegreeText(degrees), size * 0.9,
-                             TextWeight::Normal, 0, 0, light);
-    MoveText(item, b.left - 0.8 * s - item.box.right, y - (item.box.top + item.box.bottom) / 2);
+    Tick(c, {b.right, y}, {b.right + t, y});
+    PageItem item = TextItem(c.face, Layer::Scales, GridDegreeText(degrees), size,
+                             TextWeight::Normal, 0, 0, c.scheme.text);
+    const double half = item.box.Height() / 2;
+    const double middle = std::clamp(y, b.top + half, b.bottom - half);
+    MoveText(item, b.right + t + 0.8 * s - item.box.left,
+             middle - (item.box.top + item.box.bottom) / 2);
     c.page.items.push_back(std::move(item));
   }
 }
 
-// The disc sizes at whole magnitudes, right-aligned in the title's room.
-double AddKey(const Furnishing& c) {
+double TitleRight(const Furnishing& c, double starsEquinox) {
+  const TitleTexts texts = TitleTextsOf(c, starsEquinox);
   const double s = c.layout.scale;
-  const Box& t = c.layout.title;
-  const double limit = c.settings.limitingMagnitude;
-  std::vector<int> magnitudes;
-  for (int m = -1; m < limit && m <= 12; ++m) magnitudes.push_back(m);
-  if (magnitudes.empty()) return 1e300;
-  const double pitch = 6.5 * s;
-  const double size = kScaleSize * s;
-  double x = t.right - pitch / 2 - pitch * (static_cast<double>(magnitudes.size()) - 1);
-  const double discY = t.top + 3.5 * s;
-  PageItem caption =
-      TextItem(c.face, Layer::Key, "magnitudine", size, TextWeight::Normal, 0, 0, c.scheme.text);
-  MoveText(caption, x - pitch / 2 - 1.5 * s - caption.box.right,
-           discY - (caption.box.top + caption.box.bottom) / 2);
-  const double keyLeft = caption.box.left;
-  c.page.items.push_back(std::move(caption));
-  for (int m : magnitudes) {
-    PageItem disc;
-    disc.kind = PageItem::Kind::Disc;
-    disc.layer = Layer::Key;
-    disc.colour = c.scheme.star;
-    disc.centre = {x, discY};
-    disc.diameter = StarDiameter(m, limit, s);
-    c.page.items.push_back(std::move(disc));
-    PageItem number =
-        TextItem(c.face, Layer::Key, m < 0 ? "\u2212" + std::to_string(-m) : std::to_string(m),
-                 size, TextWeight::Normal, 0, 0, c.scheme.text);
-    MoveText(number, x - (number.box.left + number.box.right) / 2,
-             discY + 2.2 * s - number.box.top);
-    c.page.items.push_back(std::move(number));
-    x += pitch;
-  }
-  return keyLeft;
+  double right = TextInk(c.face, texts.title, kTitleSize * s, TextWeight::Bold).right;
+  for (const std::string* line : {&texts.stars, &texts.track})
+    right = std::max(right, TextInk(c.face, *line, kSubtitleSize * s, TextWeight::Normal).right);
+  return c.layout.title.left + right;
 }
 
 void AddTitles(const Furnishing& c, double starsEquinox, double keyLeft) {
   const double s = c.layout.scale;
-  const char* name = PlanetName(c.settings.planet);
-  const std::string title =
-      (name != nullptr ? std::string(name) + " " : std::string()) + std::to_string(c.settings.year);
+  const TitleTexts texts = TitleTextsOf(c, starsEquinox);
   const Box& t = c.layout.title;
-  PageItem item =
-      TextItem(c.face, Layer::Titles, title, kTitleSize * s, TextWeight::Bold, 0, 0, c.scheme.text);
+  PageItem item = TextItem(c.face, Layer::Titles, texts.title, kTitleSize * s, TextWeight::Bold, 0,
+                           0, c.scheme.text);
   MoveText(item, t.left - item.box.left, t.top - item.box.top);
   const double under = item.box.bottom;
   c.page.items.push_back(std::move(item));
-  // The stars' frame, then the track's: the method's own (the mean one is of date, the
-  // precise one J2000) unless an equinox was given.
-  const bool precise = c.settings.ephemeris == EphemerisMethod::Precise;
-  std::string trackFrame;
-  if (c.settings.equinox != kMethodEquinox) {
-    trackFrame = "echinoctiul " + YearText(c.settings.equinox);
-  } else {
-    trackFrame = precise ? "echinoctiul 2000.0" : "echinoctiul datei";
-  }
-  const std::string stars = "Stele pina la magnitudinea " +
-                            MagnitudeText(c.settings.limitingMagnitude) + ", echinoctiul " +
-                            YearText(starsEquinox) + ".";
-  const std::string track =
-      std::string("Drumul: ") +
-      (precise ? "teoria planetara VSOP87 (loc astrometric)"
-               : "elementele medii ale planetei si teoria lui Newcomb a Soarelui") +
-      ", " + trackFrame + ".";
-  // One line when it ends short of the key, else the stars and the track on a line each.
-  PageItem sub = TextItem(c.face, Layer::Titles, stars + " " + track, kSubtitleSize * s,
+  // One line when it ends short of the key, else the stars and the track on a line each, at
+  // the largest size (down to kSmallestSubtitle) at which both end short of it.
+  const double room = keyLeft - kTitleKeyGap * s;
+  PageItem sub = TextItem(c.face, Layer::Titles, texts.stars + " " + texts.track, kSubtitleSize * s,
                           TextWeight::Normal, 0, 0, c.scheme.text);
   MoveText(sub, t.left - sub.box.left, under + 1.6 * s - sub.box.top);
-  if (sub.box.right < keyLeft - 3 * s) {
+  if (sub.box.right < room) {
     c.page.items.push_back(std::move(sub));
     return;
   }
+  double size = kSubtitleSize;
+  for (; size > kSmallestSubtitle; size -= 0.25) {
+    double right = 0;
+    for (const std::string* line : {&texts.stars, &texts.track})
+      right = std::max(right, TextInk(c.face, *line, size * s, TextWeight::Normal).right);
+    if (t.left + right < room) break;
+  }
   double top = under + 1.6 * s;
-  for (const std::string& line : {stars, track}) {
-    PageItem part = TextItem(c.face, Layer::Titles, line, kSubtitleSize * s, TextWeight::Normal, 0,
-                             0, c.scheme.text);
+  for (const std::string* line : {&texts.stars, &texts.track}) {
+    PageItem part =
+        TextItem(c.face, Layer::Titles, *line, size * s, TextWeight::Normal, 0, 0, c.scheme.text);
     MoveText(part, t.left - part.box.left, top - part.box.top);
-    top += 1.3 * kSubtitleSize * kMmPerPoint * s;
+    top += 1.3 * size * kMmPerPoint * s;
     c.page.items.push_back(std::move(part));
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,12 @@
 namespace traseu::almanac {
 
 // What stands around the sky on the almanac page: the grid and the ecliptic, the frame, the
-// scales, the magnitude key and the titles. Sizes are given at A4 and grow with layout.scale.
+// scales and the titles (the key is in key.h). Sizes are given at A4 and grow with layout.scale.
+
+// The size of the scales' numbers: 6.5 points at A4, growing with a larger paper's scale and
+// never smaller.
+constexpr double kScaleSize = 6.5;
+inline double ScaleSize(double scale) { return kScaleSize * std::max(scale, 1.0); }
 
 // The chart these are drawn for, and the page they are added to.
 struct Furnishing {
@@ -30,23 +36,30 @@ struct GridValues {
 };
 
 // A light grid (the band: every hour and every 10 degrees; the field: round steps giving about
-// six lines each way) and the ecliptic of the stars' equinox, dashed, clipped to the frame.
+// six lines each way) and the ecliptic (EclipticRuns), dashed, clipped to the frame.
 void AddGrid(const Furnishing& c, GridValues& grid);
 
 // The frame's rectangles.
 void AddFrame(const Furnishing& c);
 
-// The graduations: the band's hours above and below and its degrees at the right; the field's
-// edges and centre in h m s and deg ' " (bold), and the grid's values in grey above and left.
+// The graduations, each number at ScaleSize: the band's hours above and below and its degrees
+// at the right; on the field every line of grid numbered in the grid's own units ("1h 20m" or
+// "3h", "+5°" or "−2°30′"), the hours under the frame and the degrees at its right, with a
+// tick out of the frame at each line. A number at a line near a corner is moved along the
+// edge to stay within the frame's side.
 void AddScales(const Furnishing& c, const GridValues& grid);
 
-// The disc sizes at whole magnitudes below the limit, right-aligned in the title's room;
-// gives where the key begins (mm from the left; 1e300 when there is no key).
-double AddKey(const Furnishing& c);
+// The room between the subtitle and a key beside it, mm at A4.
+constexpr double kTitleKeyGap = 5;
+
+// Where the title and its subtitle end with the subtitle on two lines at its full size, mm from
+// the paper's left.
+double TitleRight(const Furnishing& c, double starsEquinox);
 
 // The planet's Romanian name and the year, and a subtitle naming the stars' equinox
 // (starsEquinox, a Julian year) and the ephemeris and frame of the track: on one line when it
-// ends short of keyLeft, else on two.
+// ends kTitleKeyGap short of keyLeft, else on two, at the largest size from 7.5 points down to
+// 6 at which both end short of it (at 6 points when none does).
 void AddTitles(const Furnishing& c, double starsEquinox, double keyLeft);
 
 }  // namespace traseu::almanac

@@ -18,10 +18,13 @@ constexpr double kBandLeft = 2;     // the declination ticks
 constexpr double kBandRight = 11;   // the declination values
 constexpr double kHourRow = 4.5;    // the hours above the upper strip and below the lower one
 constexpr double kStripGap = 5;     // the hour ticks between the strips
-constexpr double kFieldLeft = 7;    // the grid's degrees, "+10°"
-constexpr double kFieldRight = 24;  // the edges' declinations, "+12° 27′ 48″"
-constexpr double kFieldAbove = 2;   // the grid's hours, under the title's room
-constexpr double kFieldBelow = 6;   // the edges' right ascensions
+constexpr double kFieldLeft = 2;    // the frame's line
+constexpr double kFieldRight = 13;  // the grid's degrees, "−12°30′"
+constexpr double kFieldAbove = 1;   // under the title's room
+constexpr double kFieldBelow = 6;   // the grid's hours
+// Under a field's frame for the key when the title leaves it no room beside the title: from
+// the frame down past the hour numbers, then the key's three rows (key.cpp).
+constexpr double kKeyUnderField = 6.5 + 3 * 3.5;
 
 // The two strips across the room, each of half its height but the gap; deltamax grown where a
 // degree up would stretch past kBandStretch degrees across.
@@ -82,7 +85,7 @@ void LayOutField(const ChartSettings& settings, const Box& room, PageLayout& lay
 
 // The layout on a sheet of width by height mm, not turned.
 void LayOutSheet(const ChartSettings& settings, double width, double height, int canvasWidth,
-                 int canvasHeight, PageLayout& layout) {
+                 int canvasHeight, bool keyUnderField, PageLayout& layout) {
   layout = PageLayout{};
   layout.width = width;
   layout.height = height;
@@ -102,7 +105,7 @@ void LayOutSheet(const ChartSettings& settings, double width, double height, int
   } else if ((settings.layout == Layout::Field)) {
     LayOutField(settings,
                 {m + kFieldLeft * s, top + kFieldAbove * s, width - m - kFieldRight * s,
-                 height - m - kFieldBelow * s},
+                 height - m - (keyUnderField ? kKeyUnderField : kFieldBelow) * s},
                 layout);
     // The classic frame stands for the answers' field.
     layout.classicWidth = (maxX - 2 * settings.margin) * layout.fieldAlpha / settings.fieldAlpha;
@@ -128,10 +131,10 @@ double ChartScale(const PageLayout& layout) {
 }  // namespace
 
 void LayOutPage(const ChartSettings& settings, double width, double height, int canvasWidth,
-                int canvasHeight, PageLayout& layout) {
-  LayOutSheet(settings, width, height, canvasWidth, canvasHeight, layout);
+                int canvasHeight, PageLayout& layout, bool keyUnderField) {
+  LayOutSheet(settings, width, height, canvasWidth, canvasHeight, keyUnderField, layout);
   PageLayout turned;
-  LayOutSheet(settings, height, width, canvasWidth, canvasHeight, turned);
+  LayOutSheet(settings, height, width, canvasWidth, canvasHeight, keyUnderField, turned);
   if (ChartScale(turned) > kTurnGain * ChartScale(layout)) {
     layout = turned;
     layout.turned = true;

@@ -59,8 +59,10 @@ constexpr double kTurnGain = 1.1;
 
 // Lays out the chart of settings on paper of width by height mm (as printed) with a 10 mm
 // margin, for the label corrections of a classic canvas of canvasWidth by canvasHeight pixels.
+// keyUnderField keeps room under a field's frame for the key, which stands there when the
+// title's room has none for it beside the title (a narrow sheet).
 void LayOutPage(const ChartSettings& settings, double width, double height, int canvasWidth,
-                int canvasHeight, PageLayout& layout);
+                int canvasHeight, PageLayout& layout, bool keyUnderField = false);
 
 // The settings of the chart as the page shows it: settings with the band's deltamax or the
 // field's width and height of layout. Everything on the page is gathered and drawn from these.

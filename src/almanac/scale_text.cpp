@@ -11,23 +11,6 @@ WholeSexagesimal RoundedSexagesimal(double value) {
   return {total / 3600, total % 3600 / 60, total % 60};
 }
 
-std::string HmsText(double hours) {
-  WholeSexagesimal t = RoundedSexagesimal(hours);
-  t.whole %= 24;
-  char text[48];
-  std::snprintf(text, sizeof text, "%ldh %ldm %lds", t.whole, t.minutes, t.seconds);
-  return text;
-}
-
-std::string DmsText(double degrees) {
-  const WholeSexagesimal t = RoundedSexagesimal(degrees);
-  const bool negative = degrees < 0 && (t.whole != 0 || t.minutes != 0 || t.seconds != 0);
-  char text[64];
-  std::snprintf(text, sizeof text, "%s%ld\u00b0 %ld\u2032 %ld\u2033", negative ? "\u2212" : "+",
-                t.whole, t.minutes, t.seconds);
-  return text;
-}
-
 std::string DegreeText(int degrees) {
   if (degrees == 0) return "0\u00b0";
   return std::string(degrees < 0 ? "\u2212" : "+") + std::to_string(std::abs(degrees)) + "\u00b0";

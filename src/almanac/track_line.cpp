@@ -1,7 +1,10 @@
 #include "almanac/track_line.h"
 
+#include <algorithm>
+
 #include "almanac/page_geometry.h"
 #include "almanac/page_items.h"
+#include "ephemeris/julian_day.h"
 
 namespace traseu::almanac {
 
@@ -68,6 +71,52 @@ void AddTrackLine(const Furnishing& c, const SkyContent& content, bool dots,
       c.page.items.push_back(std::move(dot));
     }
   }
+}
+
+void AddDayTicks(const Furnishing& c, const SkyContent& content,
+                 const std::vector<TrackPiece>& pieces, Clutter& clutter) {
+  const double s = c.layout.scale;
+  // The points that carry a month mark or a tick already.
+  std::vector<bool> taken(content.track.size(), false);
+  for (const SkyMark& mark : content.marks)
+    if (mark.point >= 0 && static_cast<std::size_t>(mark.point) < taken.size())
+      taken[static_cast<std::size_t>(mark.point)] = true;
+  PageItem item = PathItem(Layer::Track, c.scheme.label, kDayTickLine * s, true);
+  for (int month = 1; month <= 12; ++month) {
+    for (int day : {11, 21}) {
+      const double jd = JulianDay(day, month, c.settings.year);
+      const auto at = std::lower_bound(content.track.begin(), content.track.end(), jd,
+                                       [](const SkyTrackPoint& p, double d) { return p.day < d; });
+      if (at == content.track.end()) continue;
+      const auto i = static_cast<std::size_t>(at - content.track.begin());
+      if (taken[i]) continue;
+      taken[i] = true;
+      int strip = 0;
+      const Point p = ProjectOnPage(c.settings, c.layout, at->alpha, at->delta, strip);
+      if (!HoldingFrame(c.layout, {p.x, p.y, p.x, p.y}, 0)) continue;
+      // Square to the nearest chord of the line as drawn.
+      const TrackPiece* nearest = nullptr;
+      double best = 1e300;
+      for (const TrackPiece& piece : pieces) {
+        const double d = DistanceToSegment(p, piece.a, piece.b);
+        if (d < best && Length(Sub(piece.b, piece.a)) > 1e-9) {
+          best = d;
+          nearest = &piece;
+        }
+      }
+      Point across{0, 1};
+      if (nearest != nullptr) {
+        const Point along = Sub(nearest->b, nearest->a);
+        across = Mul(Point{-along.y, along.x}, 1 / Length(along));
+      }
+      const Point h = Mul(across, kDayTickHalf * s);
+      MoveTo(item, Sub(p, h));
+      LineTo(item, Add(p, h));
+      clutter.segA.push_back(Sub(p, h));
+      clutter.segB.push_back(Add(p, h));
+    }
+  }
+  if (!item.steps.empty()) c.page.items.push_back(std::move(item));
 }
 
 }  // namespace traseu::almanac

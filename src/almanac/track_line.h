@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "almanac/clutter.h"
 #include "almanac/page.h"
 #include "almanac/page_furniture.h"
 #include "almanac/sky_content.h"
@@ -9,8 +10,10 @@ namespace traseu::almanac {
 
 // The planet's track on the almanac page: a smooth line through the stepped dates.
 
-// The track line's width, mm at A4 (times the layout's scale).
-constexpr double kTrackLine = 1.0 * kMmPerPoint;
+// Sizes at A4, mm (times the layout's scale).
+constexpr double kTrackLine = 1.0 * kMmPerPoint;  // the track line's width
+constexpr double kDayTickHalf = 0.6;              // half the length of a tick on the 11th or 21st
+constexpr double kDayTickLine = 0.4 * kMmPerPoint;
 
 // A chord of the drawn track: its ends, which run of the line it belongs to, and how far along
 // that run it starts (mm).
@@ -26,5 +29,14 @@ struct TrackPiece {
 // drawn to pieces, each curve piece as four chords, run by run.
 void AddTrackLine(const Furnishing& c, const SkyContent& content, bool dots,
                   std::vector<TrackPiece>& pieces);
+
+// Draws the small ticks across the track on the 11th and the 21st of every month, each on the
+// first stepped date at or after 0h of its day (as the month marks stand), when that point
+// lies in a frame rectangle and carries no month mark and no other small tick: kDayTickHalf
+// each side of the point, square to the drawn line there (its nearest chord of pieces), all
+// in one path of the Track layer in the labels' colour, clipped to the frame. Adds every tick
+// to clutter's segments.
+void AddDayTicks(const Furnishing& c, const SkyContent& content,
+                 const std::vector<TrackPiece>& pieces, Clutter& clutter);
 
 }  // namespace traseu::almanac

@@ -122,6 +122,24 @@ bool MeasureLabel(int k, int month, ScratchCanvas& scratch, Label& label) {
   return true;
 }
 
+// The frame's part that a mark's point belongs to: its own, or for a point on the frame line
+// itself (the band's track starting at a strip's edge) the inside part next to it, so that its
+// label stays inside too instead of straddling the line. The outside of the frame is part 1, the
+// insides 2 and up; 0 when no inside part touches the point.
+int PointPart(const ChartMasks& masks, int x, int y) {
+  const int own = PartAt(masks, x, y);
+  if (own != 0) return own;
+  for (int r = 1; r <= 2; ++r) {
+    for (int dy = -r; dy <= r; ++dy) {
+      for (int dx = -r; dx <= r; ++dx) {
+        const int part = PartAt(masks, x + dx, y + dy);
+        if (part >= 2) return part;
+      }
+    }
+  }
+  return 0;
+}
+
 // The fixed obstacles of the chart, per canvas pixel.
 struct Obstacles {
   int width = 0;
@@ -350,7 +368,7 @@ void PlaceLabels(const ChartSettings& settings, const char* catalogue, const cha
     label.k = k;
     label.x = x;
     label.y = y;
-    label.part = PartAt(obstacles.masks, x, y);
+    label.part = PointPart(obstacles.masks, x, y);
     if (!MeasureLabel(k, MarkMonthText(k), scratch, label)) return;
     MakeCandidates(label);
     for (Candidate& c : label.candidates) ScoreFixed(label, obstacles, c);

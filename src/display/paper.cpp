@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -72,6 +73,7 @@ bool PaperByName(const char* name, Paper& paper) {
   if (!ReadSide(name, cross, given.width) ||
       !ReadSide(cross + 1, cross + std::strlen(cross), given.height))
     return false;
+  if (std::max(given.width, given.height) < kLeastLongSide * 72 / 25.4) return false;
   paper = given;
   return true;
 }

@@ -76,12 +76,12 @@ constexpr OptionRow kOptionTable[] = {
      .wrong = "hirtie necunoscuta",
      .expected = "a4, a3, a5, b5 sau letter, in picioare cu -portrait (a4-portrait), "
                  "cu litere mici sau mari, ori LATIMExINALTIME in milimetri, fiecare "
-                 "intre 100 si 1000 (165x235)",
+                 "intre 148 si 1000, cea mai lunga de cel putin 210 (165x235)",
      .help = "pagina PDF (in stilul almanac, a fiecarui fisier): a4 (implicit),\n"
              "a3, a5, b5 sau letter, culcata; in picioare cu -portrait\n"
              "(a4-portrait); literele mici sau mari (A4, Letter, A3-Portrait);\n"
-             "ori LATIMExINALTIME in milimetri, 100 la 1000 (165x235, in\n"
-             "picioare cind latimea e mai mica)"},
+             "ori LATIMExINALTIME in milimetri, 148 la 1000, cea mai lunga\n"
+             "de cel putin 210 (165x235, in picioare cind latimea e mai mica)"},
     {.name = "--print",
      .flag = &Options::printColours,
      .help = "culori de tipar in fisiere: fond alb, culoarea 15 neagra,\n"

@@ -4,11 +4,13 @@
 // from the projection's formula and the ephemeris), within 0.05 mm; the discs follow the stated
 // size formula; the field frame has its stated aspect; --track-dots puts a dot on every stepped
 // date and --equinox carries the track to its year; a label moved far gets a leader line; the
-// SVG names its groups; the PDF holds its texts with their fonts embedded; the classic files do
-// not change with --style classic.
+// field's scale numbers every grid line once in the grid's units and the band's numbers are 6
+// points or more; the SVG names its groups; the PDF holds its texts with their fonts embedded;
+// the classic files do not change with --style classic.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <regex>
@@ -19,6 +21,7 @@
 #include "classic/track.h"
 #include "ephemeris/apparent_place.h"
 #include "support/test_support.h"
+#include "year_pages.h"
 
 namespace traseu {
 namespace {
@@ -208,9 +211,9 @@ void ExpectGeometry(const std::string& svg, bool band) {
     for (const Circle& c : discs)
       if (Distance({c.x, c.y}, p) < kTolerance) hit = &c;
     ASSERT_NE(hit, nullptr);
-    // d = 2.5 x 10^(-(m + 1.5) / (limit + 1.5)) mm on A4.
+    // d = 0.3 x 9^((limit - m) / (limit + 1.5)) mm on A4.
     const double m = std::max(s.magnitude, -1.5);
-    EXPECT_NEAR(2 * hit->r, 2.5 * std::pow(10.0, -(m + 1.5) / 7.5), 0.002);
+    EXPECT_NEAR(2 * hit->r, 0.3 * std::pow(9.0, (6 - m) / 7.5), 0.002);
   }
 
   // Figure lines: every drawn end lies on a figure point, and the points of both figures that
@@ -325,8 +328,8 @@ TEST_F(AlmanacRun, PdfHoldsItsTextsWithEmbeddedFonts) {
   EXPECT_NE(text.out.find("VENUS 2027"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("Orion"), std::string::npos);
   // A catalogue without its year is read as J2000; the mean track is of date.
-  EXPECT_NE(text.out.find("Stele pina la magnitudinea 6, echinoctiul 2000.0."), std::string::npos);
-  EXPECT_NE(text.out.find("echinoctiul datei."), std::string::npos);
+  EXPECT_NE(text.out.find("Stele până la magnitudinea 6, echinocțiul 2000,0."), std::string::npos);
+  EXPECT_NE(text.out.find("echinocțiul datei."), std::string::npos);
   for (int month = 1; month <= 12; ++month) {
     SCOPED_TRACE(month);
     EXPECT_NE(text.out.find("1." + std::to_string(month)), std::string::npos);
@@ -353,33 +356,31 @@ TEST_F(AlmanacRun, PdfHoldsItsTextsWithEmbeddedFonts) {
 
 TEST_F(AlmanacRun, PdfInformationNamesTheChartAndTraseu) {
   // The title: the chart's own (the planet as the chart names it and the year), a dash, then
-  // the subtitle's words as the page prints them, on one line or two.
+  // the subtitle's words as the page prints them (read from the SVG of the same run), on one
+  // line or two.
   struct Case {
     const std::string* answers;
     const char* paper;
     const char* title;
-    const char* subtitle;  // what stands after the dash
   };
-  const Case cases[] = {
-      {&kVenus, "a4", "VENUS 2027",
-       "Stele pina la magnitudinea 6, echinoctiul 2000.0. Drumul: elementele medii ale planetei "
-       "si teoria lui Newcomb a Soarelui, echinoctiul datei."},
-      {&kSaturn, "a5", "SATURN 2027",  // the subtitle on two lines there
-       "Stele pina la magnitudinea 6, echinoctiul 2000.0. Drumul: elementele medii ale planetei "
-       "si teoria lui Newcomb a Soarelui, echinoctiul datei."},
-  };
+  const Case cases[] = {{&kVenus, "a4", "VENUS 2027"}, {&kSaturn, "a5", "SATURN 2027"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    ASSERT_EQ(
-        Run(*c.answers, {"--style", "almanac", "--paper", c.paper, "--pdf", Path("t.pdf")}).status,
-        0);
+    ASSERT_EQ(Run(*c.answers, {"--style", "almanac", "--paper", c.paper, "--pdf", Path("t.pdf"),
+                               "--svg", Path("t.svg")})
+                  .status,
+              0);
+    const std::vector<std::string> titles =
+        test::SvgTexts(Group(test::ReadFile(Path("t.svg")), "titles"));
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_EQ(titles[0], c.title);
+    std::string want = std::string(c.title) + " \u2014 " + titles[1];
+    for (std::size_t i = 2; i < titles.size(); ++i) want += " " + titles[i];
+    EXPECT_EQ(want.find("Stele "), std::string(c.title).size() + 5) << want;
     const RunResult info = test::RunCommand({"pdfinfo", Path("t.pdf")}, "");
     ASSERT_EQ(info.status, 0) << info.err;
     const std::string lines = "\n" + info.out;
-    EXPECT_NE(
-        lines.find(std::string("\nTitle:           ") + c.title + " \u2014 " + c.subtitle + "\n"),
-        std::string::npos)
-        << info.out;
+    EXPECT_NE(lines.find("\nTitle:           " + want + "\n"), std::string::npos) << info.out;
     EXPECT_NE(lines.find("\nCreator:         traseu\n"), std::string::npos) << info.out;
   }
 }
@@ -470,33 +471,110 @@ TEST_F(AlmanacRun, ALongStepStillMarksEveryMonthItReaches) {
   EXPECT_EQ(labels.find(">31."), std::string::npos);
 }
 
-TEST_F(AlmanacRun, ScaleValuesRoundToWholeSecondsBeforeTheyAreSplit) {
-  // Centre 1h 10m 59.9s, -4 39' 59.9": 59.9 seconds show as the next whole minute. The axis that
-  // fills the frame keeps the answers' edges (the other one shows more sky): a wide field's
-  // right ascensions, a tall field's declinations.
+struct SvgText {
+  double x, y, size;
+  std::string text;
+};
+// Every <text> of a group: its origin, its size (mm) and what it reads.
+std::vector<SvgText> Texts(const std::string& group) {
+  std::vector<SvgText> texts;
+  const std::regex item(
+      R"re(<text x="([-0-9.]+)" y="([-0-9.]+)" font-size="([-0-9.]+)"[^>]*>([^<]*)</text>)re");
+  for (std::sregex_iterator i(group.begin(), group.end(), item), e; i != e; ++i)
+    texts.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), (*i)[4]});
+  return texts;
+}
+
+// 6 points in mm: the least size of a scale's number.
+constexpr double kSixPoints = 6 * 25.4 / 72;
+
+TEST_F(AlmanacRun, TheFieldsScaleNumbersEveryGridLineOnceInTheGridsOwnUnits) {
   struct Case {
-    const char* field;  // width, height
-    std::vector<const char*> texts;
+    const char* centre;  // the answers from the centre's hours to the field's size
+    double alpha0, delta0, width, height;
+    const char* anyNumber;  // one number the grid must show
   };
   const Case cases[] = {
-      {"1.8\n4\n",
-       {">2h 5m 0s<", ">1h 11m 0s<", ">0h 17m 0s<", ">\u22124\u00b0 40\u2032 0\u2033<"}},
-      {"0.3\n16\n",
-       {">1h 11m 0s<", ">+3\u00b0 20\u2032 0\u2033<", ">\u22124\u00b0 40\u2032 0\u2033<",
-        ">\u221212\u00b0 40\u2032 0\u2033<"}},
+      // 1h 10m 59.9s, -4 39' 59.9": the grid's 20 minutes and 5 degrees, 59.9 s carried.
+      {"1\n10\n59.9\n-\n4\n39\n59.9\n1.8\n16\n", 1 + 10 / 60.0 + 59.9 / 3600,
+       -(4 + 39 / 60.0 + 59.9 / 3600), 1.8, 16, "1h 20m"},
+      // 1h 11m, +4 40': a quarter of an hour by three degrees, filling the frame's height
+      // (its hours grow to 18 minutes), a grid of 5 minutes and 30 arcminutes.
+      {"1\n11\n0\n+\n4\n40\n0\n0.25\n3\n", 1 + 11 / 60.0, 4 + 40 / 60.0, 0.25, 3,
+       "+4\u00b030\u2032"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
-    const std::string answers =
-        std::string("2027\n5\n23\n14\n15\n7\n3\n1\n6\nd\nd\n1\n10\n59.9\n-\n4\n39\n59.9\n") +
-        c.field;
+    SCOPED_TRACE(c.centre);
+    std::string answers = std::string("2027\n5\n23\n14\n15\n7\n3\n1\n6\nd\nd\n") + c.centre;
     ASSERT_EQ(Run(answers, {"--style", "almanac", "--svg", Path("s.svg")}).status, 0);
-    const std::string scales = Group(test::ReadFile(Path("s.svg")), "scales");
-    for (const char* text : c.texts) {
-      SCOPED_TRACE(text);
-      EXPECT_NE(scales.find(text), std::string::npos);
+    const std::string svg = test::ReadFile(Path("s.svg"));
+    const std::vector<Rect> frames = ClipRects(svg);
+    ASSERT_EQ(frames.size(), 1u);
+    const Rect& f = frames[0];
+    const std::vector<SvgText> numbers = Texts(Group(svg, "scales"));
+    // The grid's straight lines across and up; each must have its number, read back from
+    // where the line stands by the linear field projection.
+    std::vector<std::string> want;
+    for (const auto& line : PathPoints(Group(svg, "grid"))) {
+      const bool up = line.size() == 2 && std::fabs(line[0].x - line[1].x) < 1e-6;
+      const bool across = line.size() == 2 && std::fabs(line[0].y - line[1].y) < 1e-6;
+      if (!up && !across) continue;  // the ecliptic
+      char text[32];
+      // A degree of one length k across (at the centre) and up; the answered field fills the
+      // frame one way and lies within it the other.
+      const double perHour = 15 * std::cos(c.delta0 * std::numbers::pi / 180);
+      const double k = std::min(f.w / (c.width * perHour), f.h / c.height);
+      if (up) {
+        const double alpha = c.alpha0 - (line[0].x - (f.x + f.w / 2)) / (perHour * k);
+        const long minutes = std::lround(alpha * 60);
+        std::snprintf(text, sizeof text, "%ldh %ldm", minutes / 60, minutes % 60);
+      } else {
+        const double delta = c.delta0 - (line[0].y - (f.y + f.h / 2)) / k;
+        const long minutes = std::lround(std::fabs(delta) * 60);
+        const std::string sign = minutes == 0 ? "" : delta < 0 ? "\u2212" : "+";
+        if (minutes % 60 == 0) {
+          std::snprintf(text, sizeof text, "%s%ld\u00b0", sign.c_str(), minutes / 60);
+        } else {
+          std::snprintf(text, sizeof text, "%s%ld\u00b0%ld\u2032", sign.c_str(), minutes / 60,
+                        minutes % 60);
+        }
+      }
+      want.push_back(text);
     }
-    EXPECT_EQ(scales.find("60s"), std::string::npos);
+    EXPECT_GE(want.size(), 6u);
+    ASSERT_EQ(numbers.size(), want.size());
+    for (const std::string& w : want) {
+      SCOPED_TRACE(w);
+      int found = 0;
+      for (const SvgText& n : numbers) {
+        if (n.text != w) continue;
+        ++found;
+        // Outside the frame: under it or at its right.
+        EXPECT_TRUE(n.y > f.y + f.h || n.x > f.x + f.w) << n.x << " " << n.y;
+      }
+      EXPECT_EQ(found, 1);
+    }
+    bool any = false;
+    for (const SvgText& n : numbers) {
+      SCOPED_TRACE(n.text);
+      any = any || n.text == c.anyNumber;
+      EXPECT_GE(n.size, kSixPoints - 1e-3);
+      EXPECT_EQ(n.text.find("\u2033"), std::string::npos);  // no arcseconds
+      EXPECT_EQ(n.text.find('s'), std::string::npos);       // no seconds of time
+      EXPECT_EQ(n.text.find("60"), std::string::npos);
+    }
+    EXPECT_TRUE(any);
+  }
+}
+
+TEST_F(AlmanacRun, TheBandsScaleNumbersStandAtSixPointsOrMore) {
+  ASSERT_EQ(Run(kVenus, {"--style", "almanac", "--svg", Path("v.svg")}).status, 0);
+  const std::vector<SvgText> numbers = Texts(Group(test::ReadFile(Path("v.svg")), "scales"));
+  // 13 hours above and 13 below, 7 declinations (every 10 degrees to 30) at each strip's right.
+  ASSERT_EQ(numbers.size(), 26u + 14u);
+  for (const SvgText& n : numbers) {
+    SCOPED_TRACE(n.text);
+    EXPECT_GE(n.size, kSixPoints - 1e-3);
   }
 }
 
@@ -605,7 +683,7 @@ TEST_F(AlmanacRun, AnEquinoxCarriesTheTrackAndIsNamedInTheSubtitle) {
       Run(kVenus, {"--style", "almanac", "--equinox", "1950", "--svg", Path("e.svg")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string svg = test::ReadFile(Path("e.svg"));
-  EXPECT_NE(Group(svg, "titles").find("echinoctiul 1950.0.</text>"), std::string::npos);
+  EXPECT_NE(Group(svg, "titles").find("echinocțiul 1950,0.</text>"), std::string::npos);
   const std::vector<Rect> frames = ClipRects(svg);
   ASSERT_EQ(frames.size(), 2u);
   std::vector<Xy> track;

@@ -120,8 +120,8 @@ TEST(PaperLayout, AFieldThatWouldGrowPastThePoleStopsThereAndIsCentred) {
   const Box& b = layout.frame[0];
   EXPECT_NEAR(b.Width() / (12 * 15 * std::cos(80 * std::numbers::pi / 180)), b.Height() / 20, 1e-9);
   // Less high than the room, it stands in the room's middle: as far from the title's room as
-  // from the foot, less the scales' rows (2 mm above the frame, 6 below it).
-  EXPECT_NEAR((b.top - 2) - (layout.title.bottom + 2), (210 - kMargin - 6) - b.bottom, 1e-9);
+  // from the foot, less the scales' rows (1 mm above the frame, 6 below it).
+  EXPECT_NEAR((b.top - 1) - (layout.title.bottom + 2), (210 - kMargin - 6) - b.bottom, 1e-9);
 }
 
 // The longest run of rows, and of columns, of the page's region inside the margins in which no
@@ -194,7 +194,7 @@ TEST(PaperLayout, OnTheSmallPapersNoTextIsUnderFivePointsAndTextsShrinkLessThanT
     const std::vector<double> a4Sizes = TextSizes(a4);
     ASSERT_FALSE(a4Sizes.empty());
     const double a4Smallest = *std::min_element(a4Sizes.begin(), a4Sizes.end());
-    for (const char* paper : {"a5", "a5-portrait", "b5", "b5-portrait", "100x150"}) {
+    for (const char* paper : {"a5", "a5-portrait", "b5", "b5-portrait", "148x210"}) {
       SCOPED_TRACE(testing::Message() << chart.name << " on " << paper);
       const almanac::Page page = BuildOn(chart.settings, paper);
       const std::vector<double> sizes = TextSizes(page);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/file_identity.h"
+#include "support/temp_dir.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -16,10 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-  std::string path = test::MakeTempDir();
-  ~TempDir() { fs::remove_all(path); }
-};
+using test::TempDir;
 
 // The entries of dir other than the given ones.
 int Others(const std::string& dir, std::initializer_list<std::string> known) {

@@ -10,6 +10,7 @@
 #include "ephemeris/apparent_place.h"
 #include "ephemeris/julian_day.h"
 #include "sky/star_record.h"
+#include "support/temp_dir.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -18,10 +19,9 @@ namespace {
 constexpr int kPlanetColour = 12;
 constexpr int kMarginColour = 14;
 
-// A data directory with a one-star catalogue and both figure files holding one figure of two
-// points and the closing "gata!" header.
-std::string MakeDataDir() {
-  const std::string dir = test::MakeTempDir();
+// Fills dir as a data directory: a one-star catalogue and both figure files holding one figure
+// of two points and the closing "gata!" header.
+void WriteOneStarData(const std::string& dir) {
   StarRecord star;
   star.alpha = 6.75;
   star.delta = 1;
@@ -41,7 +41,6 @@ std::string MakeDataDir() {
   figures += line;
   test::WriteFile(dir + "/constm.dat", figures);
   test::WriteFile(dir + "/const.dat", figures);
-  return dir;
 }
 
 // The planet's place at 0h of a date, by the program's own (mean) method.
@@ -63,7 +62,9 @@ void ExpectColour(const test::Image& image, const Point* points, int n, int colo
 }
 
 TEST(ChartRun, MarsBandChart) {
-  const std::string dir = MakeDataDir();
+  const test::TempDir temp;
+  const std::string& dir = temp.path;
+  WriteOneStarData(dir);
   const std::string png = dir + "/mars.png";
   // Title key; year, planet, margin, four colours, step, magnitude, no figures, no names,
   // deltamax; Enter after the chart; Esc at the correction prompt.
@@ -96,7 +97,9 @@ TEST(ChartRun, MarsBandChart) {
 }
 
 TEST(ChartRun, SaturnFieldChart) {
-  const std::string dir = MakeDataDir();
+  const test::TempDir temp;
+  const std::string& dir = temp.path;
+  WriteOneStarData(dir);
   const std::string png = dir + "/saturn.png";
   // ... margin 23, no deltamax: centre 1h 10m 0s, "+" 5 0 0, field 2.5 hours by 20 degrees.
   const std::string input =

@@ -492,6 +492,34 @@ TEST_F(LabelTest, NoLabelCrossesTheFrameOrHoldsADotBetweenItsStrokes) {
   EXPECT_TRUE(AllZero(o)) << Show(o);
 }
 
+// The band's track of Mars 2019 starts on the lower strip's right edge, its point on the frame
+// line itself: the label of 1 January goes inside the strip, not across the line into the margin.
+TEST_F(LabelTest, ALabelOfAPointOnTheFrameLineStaysInsideTheStrip) {
+  ChartSettings s = Band(3, 2019);
+  LabelPlacement placement;
+  PlaceLabels(s, s.corrections, placement);
+  ASSERT_TRUE(placement.done);
+  ProjectTrackPoint(s, JulianDay(1, 1, 2019));
+  const int x = currentPoint.x, y = currentPoint.y;
+  ResetCurrentPoint();
+  const int right = 639 - s.margin;  // the strips' right edge, 622
+  ASSERT_GE(x, right - 1) << "the fixture's point is no longer on the edge";
+  const int ax = x + s.corrections.x[1];
+  const int ay = y + s.corrections.y[1] + kMarkTextDrop;
+  std::vector<Point> lit;
+  for (const Point& p : TextPixels("1.")) lit.push_back({ax - MarkDayTextShift(1) + p.x, ay + p.y});
+  for (const Point& p : TextPixels(" 1")) lit.push_back({ax + p.x, ay + p.y});
+  ASSERT_FALSE(lit.empty());
+  const int middle = 240;  // the lower strip starts below the canvas's middle
+  for (const Point& p : lit) {
+    SCOPED_TRACE(testing::Message() << "text pixel " << p.x << ", " << p.y);
+    EXPECT_GT(p.x, s.margin);
+    EXPECT_LT(p.x, right);
+    EXPECT_GT(p.y, middle);
+    EXPECT_LT(p.y, 479 - s.margin);
+  }
+}
+
 TEST_F(LabelTest, ADotBetweenALabelsStrokesCountsAsCovered) {
   // Label 3 of Mars 2021 moved so that the dot of 15 March lies in its box, on no stroke.
   const ChartSettings free = Band(3, 2021);

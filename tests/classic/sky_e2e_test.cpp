@@ -2,10 +2,14 @@
 // that the test itself finds in the catalogue and places with the projection formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/float48.h"
 #include "classic/stars.h"
@@ -134,23 +138,216 @@ TEST_F(SkyCharts, FieldChartPlacesBrightStarsOfTheCatalogue) {
   }
 }
 
+// The figure layouts of the test below: the band of Venus 2024 (margin 17, deltamax 30) and the
+// field of Jupiter 2024 (margin 23, centre 5h 40m +0, 2 hours by 30 degrees), on 640 by 480.
+constexpr int kFigureColour = 3;
+constexpr int kBandMargin = 17, kDeltamax = 30;
+constexpr int kFieldMargin = 23;
+constexpr double kFieldCentreAlpha = 5 + 40 / 60.0, kFieldCentreDelta = 0;
+constexpr double kFieldAlpha = 2, kFieldDelta = 30;
+static_assert(kFieldCentreAlpha - kFieldAlpha / 2 >= 0 && kFieldCentreAlpha + kFieldAlpha / 2 <= 24,
+              "a field across 0h would carry points across the seam");
+
+struct SkyPoint {
+  double alpha = 0;  // hours
+  double delta = 0;  // degrees
+};
+
+// The figures of a figure file up to its "gata!" header, each the points of the count lines
+// after its header, read by the columns of the format: right ascension in 1..13, declination
+// in 16..29, on a header both 0 with the name in 31..45 and the count in 52..53.
+std::vector<std::vector<SkyPoint>> ReadFigurePoints(const std::string& path) {
+  std::istringstream in(test::ReadFile(path));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  auto field = [](const std::string& line, std::size_t first, std::size_t last) {
+    return first <= line.size() ? line.substr(first - 1, last - first + 1) : std::string();
+  };
+  auto real = [&](const std::string& line, std::size_t first, std::size_t last) {
+    return std::strtod(field(line, first, last).c_str(), nullptr);
+  };
+  std::vector<std::vector<SkyPoint>> figures;
+  std::size_t at = 0;
+  while (at < lines.size()) {
+    const std::string& header = lines[at++];
+    EXPECT_TRUE(real(header, 1, 13) == 0 && real(header, 16, 29) == 0) << "no header: " << header;
+    if (field(header, 31, 35) == "gata!") return figures;
+    const int count = std::atoi(field(header, 52, 53).c_str());
+    std::vector<SkyPoint> points;
+    for (int i = 0; i < count && at < lines.size(); ++i) {
+      const std::string& line = lines[at++];
+      const SkyPoint p{real(line, 1, 13), real(line, 16, 29)};
+      // A coordinate 0 would make the chart skip the point or take it for a header.
+      EXPECT_TRUE(p.alpha != 0 && p.delta != 0) << "not a point: " << line;
+      points.push_back(p);
+    }
+    figures.push_back(points);
+  }
+  ADD_FAILURE() << path << " ends without its \"gata!\" header";
+  return figures;
+}
+
+struct Pixel {
+  int x = 0, y = 0;
+};
+
+// The band: x = margin + (24 - alpha) * w / 12 with w = 639 - 2 margin, y = margin +
+// (479 / 2 - margin - 15) * (deltamax - delta) / (2 deltamax), each rounded; a point whose x
+// reaches the right edge of the upper strip goes w to the left and down onto the lower strip.
+Pixel BandFigurePixel(const SkyPoint& p) {
+  const int w = 639 - 2 * kBandMargin;
+  Pixel q{kBandMargin + Nearest((24 - p.alpha) * w / 12),
+          kBandMargin +
+              Nearest((479 / 2.0 - kBandMargin - 15) * (kDeltamax - p.delta) / (2 * kDeltamax))};
+  if (q.x >= 639 - kBandMargin) {
+    q.x -= w;
+    q.y += Nearest(479 / 2.0) - kBandMargin + 15;
+  }
+  return q;
+}
+
+// The field's offsets from its centre: hours west and degrees south. The field lies within
+// 0h..24h, so no point is carried across the seam.
+double FieldPx(const SkyPoint& p) { return kFieldCentreAlpha - p.alpha; }
+double FieldPy(const SkyPoint& p) { return kFieldCentreDelta - p.delta; }
+
+// The field: the offsets scaled from the canvas centre onto the frame, 639 - 2 margin pixels for
+// its width in hours, 479 - 2 margin - 40 for its height in degrees.
+Pixel FieldFigurePixel(const SkyPoint& p) {
+  return {Nearest(639 / 2.0 + FieldPx(p) * (639 - 2 * kFieldMargin) / kFieldAlpha),
+          Nearest(479 / 2.0 + FieldPy(p) * (479 - 2 * kFieldMargin - 40) / kFieldDelta)};
+}
+
+struct Segment {
+  Pixel a, b;
+  double Length() const { return std::hypot(b.x - a.x, b.y - a.y); }
+};
+
+// The segments between consecutive points of each figure that the chart draws: on the band
+// those shorter than 479 / 2 = 239 pixels (not the jumps between the strips, across 0h or to
+// the far points of the pen lifts), on the field those whose ends lie at most 12 hours apart
+// (not the jumps across 0h, nor to the pen lifts' 99h).
+std::vector<Segment> KeptSegments(const std::vector<std::vector<SkyPoint>>& figures, bool band) {
+  std::vector<Segment> kept;
+  for (const auto& points : figures) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const SkyPoint& a = points[i];
+      const SkyPoint& b = points[i + 1];
+      const Segment s = band ? Segment{BandFigurePixel(a), BandFigurePixel(b)}
+                             : Segment{FieldFigurePixel(a), FieldFigurePixel(b)};
+      for (const Pixel& q : {s.a, s.b}) {
+        // Far inside 16 bits: neither the saturation of the point nor the cut of a far segment.
+        EXPECT_LT(std::abs(q.x) + std::abs(q.y), 32000) << q.x << ", " << q.y;
+      }
+      if (band ? s.Length() < 479 / 2 : std::fabs(FieldPx(a) - FieldPx(b)) <= 12) {
+        kept.push_back(s);
+      }
+    }
+  }
+  return kept;
+}
+
+// How far the centre of pixel (x, y) lies from the segment, in pixels.
+double Distance(int x, int y, const Segment& s) {
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  const double squared = dx * dx + dy * dy;
+  double t = squared == 0 ? 0 : ((x - s.a.x) * dx + (y - s.a.y) * dy) / squared;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(x - (s.a.x + t * dx), y - (s.a.y + t * dy));
+}
+
+// The rectangles strictly inside the frame lines: the two strips of the band, or the field.
+struct Box {
+  int x1, y1, x2, y2;
+  bool Holds(const Pixel& p) const { return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2; }
+};
+std::vector<Box> FrameInsides(bool band) {
+  if (!band) return {{kFieldMargin + 1, kFieldMargin + 21, 638 - kFieldMargin, 458 - kFieldMargin}};
+  const int middle = Nearest(479 / 2.0);
+  return {{kBandMargin + 1, kBandMargin + 1, 638 - kBandMargin, middle - 16},
+          {kBandMargin + 1, middle + 16, 638 - kBandMargin, 478 - kBandMargin}};
+}
+
+// The share of a segment's pixels, one per step along its longer axis at the pixel nearest the
+// line (both on a tie), that are in the figure colour.
+double LitShare(const test::Image& image, const Segment& s) {
+  const bool alongX = std::abs(s.b.x - s.a.x) >= std::abs(s.b.y - s.a.y);
+  const int from = alongX ? s.a.x : s.a.y, to = alongX ? s.b.x : s.b.y;
+  const int minorFrom = alongX ? s.a.y : s.a.x, minorTo = alongX ? s.b.y : s.b.x;
+  const int step = to >= from ? 1 : -1;
+  int steps = 0, lit = 0;
+  for (int major = from;; major += step) {
+    const double minor =
+        minorFrom + static_cast<double>(minorTo - minorFrom) * (major - from) / (to - from);
+    bool on = false;
+    for (int m = static_cast<int>(std::floor(minor)); m <= static_cast<int>(std::ceil(minor));
+         ++m) {
+      if (std::fabs(m - minor) > 0.5) continue;
+      const int x = alongX ? major : m, y = alongX ? m : major;
+      on |= image.Rgb(x, y) == PaletteRgb(kFigureColour);
+    }
+    ++steps;
+    lit += on;
+    if (major == to) break;
+  }
+  return static_cast<double>(lit) / steps;
+}
+
 TEST_F(SkyCharts, CommittedFigureFilesDrawInBothLayouts) {
   struct Case {
     const char* layout;
-    std::string answers;  // constellation colour 3, figures and names on
+    std::string answers;  // constellation colour 3, figures on, names off
+    const char* file;
+    bool band;
   };
   const Case cases[] = {
-      {"band, constm.dat", "2024\n2\n17\n12\n15\n14\n3\n1\n4\nd\nd\n30\n"},
-      {"field, const.dat", "2024\n4\n23\n12\n15\n14\n3\n1\n4\nd\nd\n5\n40\n0\n+\n0\n0\n0\n2\n30\n"},
+      {"band", "2024\n2\n17\n12\n15\n14\n3\n1\n4\nd\nn\n30\n", "constm.dat", true},
+      {"field", "2024\n4\n23\n12\n15\n14\n3\n1\n4\nd\nn\n5\n40\n0\n+\n0\n0\n0\n2\n30\n",
+       "const.dat", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.layout);
+    SCOPED_TRACE(testing::Message() << c.layout << ", " << c.file);
     const test::Image image = Chart(c.answers);
+    ASSERT_EQ(image.width, 640);
+    ASSERT_EQ(image.height, 480);
     int figurePixels = 0;
     for (int y = 0; y < image.height; ++y) {
       for (int x = 0; x < image.width; ++x) figurePixels += image.Rgb(x, y) == PaletteRgb(3);
     }
     EXPECT_GT(figurePixels, 200);
+
+    const std::vector<Segment> kept =
+        KeptSegments(ReadFigurePoints(test::DataDir() + "/" + c.file), c.band);
+    // Every pixel in the figure colour lies on a segment that is drawn, within a pixel.
+    int stray = 0;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (image.Rgb(x, y) != PaletteRgb(kFigureColour)) continue;
+        bool near = false;
+        for (const Segment& s : kept) {
+          if (Distance(x, y, s) <= 1) {
+            near = true;
+            break;
+          }
+        }
+        if (!near && ++stray <= 5)
+          ADD_FAILURE() << "figure pixel off every segment at " << x << ", " << y;
+      }
+    }
+    EXPECT_EQ(stray, 0);
+    // Every longer segment wholly inside the frame is drawn, dotted: every other pixel, less
+    // those that the track and its labels cover.
+    int checked = 0;
+    for (const Segment& s : kept) {
+      if (s.Length() <= 20) continue;
+      bool inside = false;
+      for (const Box& box : FrameInsides(c.band)) inside |= box.Holds(s.a) && box.Holds(s.b);
+      if (!inside) continue;
+      ++checked;
+      EXPECT_GE(LitShare(image, s), 0.3)
+          << "segment " << s.a.x << ", " << s.a.y << " to " << s.b.x << ", " << s.b.y;
+    }
+    EXPECT_GE(checked, 10);  // the check is not empty
   }
 }
 

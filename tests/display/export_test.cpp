@@ -12,6 +12,7 @@
 #include "display/vector_export.h"
 #include "display_fixture.h"
 #include "render_back.h"
+#include "support/temp_dir.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -19,12 +20,7 @@ namespace {
 
 using test::OpenCanvas;
 using test::Sampled;
-
-// A temporary directory that goes away with the test.
-struct TempDir {
-  std::string path = test::MakeTempDir();
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
+using test::TempDir;
 
 constexpr int kWidth = 96, kHeight = 72;
 
@@ -244,8 +240,12 @@ TEST(VectorExport, PaperNames) {
       {"165x235", true, 467.7165, 666.1417},
       {"235X165", true, 666.1417, 467.7165},
       {"215.9x279.4", true, 612, 792},
-      {"100x1000", true, 283.4646, 2834.6457},  // the ends of the range
-      {"99.9x200", false, 0, 0},
+      // The ends of the range: no side under 148 mm, the longer one no less than 210.
+      {"148x1000", true, 419.5276, 2834.6457},
+      {"210x148", true, 595.2756, 419.5276},
+      {"147.9x300", false, 0, 0},
+      {"148x209.9", false, 0, 0},
+      {"209x209", false, 0, 0},
       {"200x1000.5", false, 0, 0},
       {"0x0", false, 0, 0},
       {"165x", false, 0, 0},

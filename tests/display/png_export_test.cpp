@@ -8,6 +8,7 @@
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "display_fixture.h"
+#include "support/temp_dir.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -24,7 +25,8 @@ void DrawPattern() {
 
 TEST(PngExport, RoundTripKeepsEveryIndexAndTheScreenPalette) {
   DrawPattern();
-  const std::string path = test::MakeTempDir() + "/chart.png";
+  const test::TempDir dir;
+  const std::string path = dir.path + "/chart.png";
   WritePng(path.c_str(), 1, false);
   const test::Image image = test::ReadPng(path);
   ASSERT_EQ(image.width, 37);
@@ -40,9 +42,10 @@ TEST(PngExport, RoundTripKeepsEveryIndexAndTheScreenPalette) {
 
 TEST(PngExport, ScaleMakesBlocksAndPrintColoursChangeOnlyThePalette) {
   DrawPattern();
-  const std::string dir = test::MakeTempDir();
-  WritePng((dir + "/big.png").c_str(), 3, true);
-  const test::Image image = test::ReadPng(dir + "/big.png");
+  const test::TempDir dir;
+  const std::string path = dir.path + "/big.png";
+  WritePng(path.c_str(), 3, true);
+  const test::Image image = test::ReadPng(path);
   ASSERT_EQ(image.width, 111);
   ASSERT_EQ(image.height, 69);
   ASSERT_FALSE(image.index.empty());
@@ -56,7 +59,8 @@ TEST(PngExport, ScaleMakesBlocksAndPrintColoursChangeOnlyThePalette) {
 }
 
 TEST(PngExport, OverwritesAnOlderFile) {
-  const std::string path = test::MakeTempDir() + "/chart.png";
+  const test::TempDir dir;
+  const std::string path = dir.path + "/chart.png";
   test::WriteFile(path, std::string(100000, 'x'));
   OpenCanvas(8, 4);
   PutPixel(7, 3, 12);
@@ -69,7 +73,8 @@ TEST(PngExport, OverwritesAnOlderFile) {
 
 TEST(PngExport, UnwritableFileIsAFailureNamingIt) {
   OpenCanvas(8, 4);
-  const std::string dir = test::MakeTempDir();
+  const test::TempDir temp;
+  const std::string& dir = temp.path;
   // The report escapes every byte outside printable ASCII: the two bytes of "ă" among them.
   const std::string paths[][2] = {{dir + "/lipsă/chart.png", dir + "/lips\\xC4\\x83/chart.png"},
                                   {dir, dir}};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -29,7 +30,8 @@ bool Loaded(const test::RunResult& run, const char* library) {
 }
 
 TEST(BackendLoading, APngRunLoadsNeitherTheWindowNorTheVectorLibraries) {
-  const std::string dir = test::MakeTempDir();
+  const test::TempDir temp;
+  const std::string& dir = temp.path;
   struct Case {
     const char* label;
     std::vector<std::string> env;
@@ -53,7 +55,8 @@ TEST(BackendLoading, APngRunLoadsNeitherTheWindowNorTheVectorLibraries) {
 }
 
 TEST(BackendLoading, SvgAndPdfBringCairoAndAWindowBringsSdl) {
-  const std::string dir = test::MakeTempDir();
+  const test::TempDir temp;
+  const std::string& dir = temp.path;
   const std::vector<std::string> data = {"--data", test::DataDir()};
   {
     SCOPED_TRACE("svg and pdf");

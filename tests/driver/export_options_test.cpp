@@ -67,10 +67,10 @@ TEST(ExportOptions, RefuseBadValues) {
       {{"--png-scale="}, "scara gresita"},
       {{"--paper", "a6"}, "hirtie necunoscuta \"a6\""},
       // A size beyond the range names the range.
-      {{"--paper", "90x120"},
-       "hirtie necunoscuta \"90x120\": se asteapta a4, a3, a5, b5 sau letter, in picioare cu "
+      {{"--paper", "148x200"},
+       "hirtie necunoscuta \"148x200\": se asteapta a4, a3, a5, b5 sau letter, in picioare cu "
        "-portrait (a4-portrait), cu litere mici sau mari, ori LATIMExINALTIME in milimetri, "
-       "fiecare intre 100 si 1000 (165x235)"},
+       "fiecare intre 148 si 1000, cea mai lunga de cel putin 210 (165x235)"},
       {{"--paper", "A4-Landscape"}, "hirtie necunoscuta \"A4-Landscape\""},
       {{"--print=da"}, "optiunea --print nu primeste o valoare"},
   };

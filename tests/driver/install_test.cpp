@@ -74,6 +74,9 @@ TEST_F(InstallTest, PutsTheProgramItsModulesAndItsDataUnderThePrefixAndNothingEl
       "share/traseu/saostele.dat",
       "share/traseu/constm.dat",
       "share/traseu/const.dat",
+      "share/traseu/starnames.txt",
+      "share/traseu/boundaries.txt",
+      "share/traseu/milkyway.txt",
       "share/traseu/README.md",
       "share/traseu/LICENSE.d3-celestial",
       "share/traseu/LICENSE.astronomia",
@@ -81,7 +84,8 @@ TEST_F(InstallTest, PutsTheProgramItsModulesAndItsDataUnderThePrefixAndNothingEl
   };
   EXPECT_EQ(FilesBelow(prefix_), want);
   EXPECT_EQ(::access(program_.c_str(), X_OK), 0);
-  for (const char* name : {"saostele.dat", "constm.dat", "const.dat", "README.md"}) {
+  for (const char* name : {"saostele.dat", "constm.dat", "const.dat", "starnames.txt",
+                           "boundaries.txt", "milkyway.txt", "README.md"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(test::ReadFile(prefix_ + "/share/traseu/" + name),
               test::ReadFile(test::DataDir() + "/" + name));

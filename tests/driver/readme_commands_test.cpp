@@ -186,8 +186,7 @@ TEST_F(ReadmeCommands, ShowTheWorkedChartsAndNothingThatIsNotRun) {
 TEST_F(ReadmeCommands, RunAsWrittenWithTheInstalledCommand) {
   // The install the README describes, into a folder of the test's own.
   const std::string prefix = dir_ + "/prefix";
-  const test::RunResult install =
-      test::RunCommand({"cmake", "--install", TRASEU_BUILD_DIR, "--prefix", prefix}, "");
+  const test::RunResult install = test::InstallBuild(prefix, "cmake");
   ASSERT_EQ(install.status, 0) << install.out << install.err;
   const std::string work = dir_ + "/work";
   std::filesystem::create_directories(work);

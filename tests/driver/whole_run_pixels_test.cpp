@@ -17,6 +17,7 @@
 #include "display/record.h"
 #include "driver/flow.h"
 #include "sky/chart_settings.h"
+#include "support/temp_dir.h"
 #include "support/test_support.h"
 
 namespace traseu {
@@ -77,7 +78,8 @@ test::RunResult RunOnPipe(const std::vector<std::string>& args, const char* answ
 }
 
 TEST(WholeRunPixels, ThePngHoldsThePassWhateverTheRunKeepsOrReadsFrom) {
-  const std::string dir = test::MakeTempDir();
+  const test::TempDir temp;
+  const std::string& dir = temp.path;
   const std::string piped = PipedDataDir(dir);
   const std::string catalogue = test::ReadFile(test::DataDir() + "/saostele.dat");
   for (const char* answers : kJobs) {
@@ -114,7 +116,8 @@ TEST(WholeRunPixels, ThePngHoldsThePassWhateverTheRunKeepsOrReadsFrom) {
 // that is a pipe can be read only once, by the star pass, and counts as J2000 (which the
 // committed one is): the run reads it whole and draws the chart of the file.
 TEST(WholeRunPixels, APipedCatalogueGivesThePreciseChartOfTheFile) {
-  const std::string dir = test::MakeTempDir();
+  const test::TempDir temp;
+  const std::string& dir = temp.path;
   const std::string piped = PipedDataDir(dir);
   const std::string catalogue = test::ReadFile(test::DataDir() + "/saostele.dat");
   ChartSettings settings = test::SettingsFromAnswers(kJobs[0]);
@@ -129,14 +132,14 @@ TEST(WholeRunPixels, APipedCatalogueGivesThePreciseChartOfTheFile) {
                 piped, catalogue);
   ASSERT_EQ(result.status, 0) << result.err;
   ExpectPixels(png, want);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(WholeRunPixels, AnAlmanacChartTakesItsStarsFromAPipeAsFromTheFile) {
   // The almanac's batch run reads the catalogue once: fed through a named pipe it gives the
   // same chart as from the file, the precise track too (the catalogue's year is not looked up
   // in a pipe, so its stars stay whole for the page).
-  const std::string dir = test::MakeTempDir();
+  const test::TempDir temp;
+  const std::string& dir = temp.path;
   const std::string piped = dir + "/piped";
   std::filesystem::create_directory(piped);
   for (const char* name : {"constm.dat", "const.dat"})
@@ -160,7 +163,6 @@ TEST(WholeRunPixels, AnAlmanacChartTakesItsStarsFromAPipeAsFromTheFile) {
   feeder.join();
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(test::ReadFile(dir + "/piped.png"), test::ReadFile(dir + "/file.png"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

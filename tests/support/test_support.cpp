@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,8 +144,23 @@ RunResult RunTraseu(const std::vector<std::string>& args, const std::string& inp
   return RunCommand(argv, input, workDir);
 }
 
-RunResult InstallBuild(const std::string& prefix) {
-  return RunCommand({TRASEU_CMAKE, "--install", TRASEU_BUILD_DIR, "--prefix", prefix}, "");
+RunResult InstallBuild(const std::string& prefix, const std::string& cmake) {
+  // The turns: an exclusive lock on the build folder, let go when the descriptor closes.
+  const int lock = open(TRASEU_BUILD_DIR, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  while (lock >= 0 && flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  const std::string manifest = std::string(TRASEU_BUILD_DIR) + "/install_manifest.txt";
+  const bool had = std::filesystem::exists(manifest);
+  const std::string before = had ? ReadFile(manifest) : std::string();
+  RunResult result = RunCommand({cmake, "--install", TRASEU_BUILD_DIR, "--prefix", prefix}, "");
+  std::error_code ignored;
+  if (had) {
+    WriteFile(manifest, before);
+  } else {
+    std::filesystem::remove(manifest, ignored);
+  }
+  if (lock >= 0) close(lock);
+  return result;
 }
 
 std::string WithoutWaitHints(const std::string& err, int* hints) {

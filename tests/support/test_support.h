@@ -23,8 +23,11 @@ RunResult RunTraseu(const std::vector<std::string>& args, const std::string& inp
 RunResult RunCommand(const std::vector<std::string>& argv, const std::string& input,
                      const std::string& workDir = "");
 
-// Installs this build (cmake --install) into prefix, as the README's install does.
-RunResult InstallBuild(const std::string& prefix);
+// Installs this build (cmake --install, cmake the program to run) into prefix, as the README's
+// install does. cmake also writes its list of installed files, install_manifest.txt, into the
+// build folder: that file is put back as it was before (removed when there was none), and the
+// installs of tests running at the same time take turns, so none puts back another's list.
+RunResult InstallBuild(const std::string& prefix, const std::string& cmake = TRASEU_CMAKE);
 
 // err without the hints an interactive run writes after each chart (kWaitHint, kWindowWaitHint);
 // their number in hints when it is not null.

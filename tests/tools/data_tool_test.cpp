@@ -13,6 +13,7 @@
 #include "display/canvas.h"
 #include "display/graphics.h"
 #include "sky/star_record.h"
+#include "support/temp_dir.h"
 #include "tools/data_files.h"
 
 namespace traseu::test {
@@ -21,18 +22,18 @@ namespace {
 class DataToolOnFixtures : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    out_ = new std::string(MakeTempDir());
-    const RunResult run = RunDataTool({FixtureSource(), *out_});
+    out_ = new TempDir;
+    const RunResult run = RunDataTool({FixtureSource(), out_->path});
     ASSERT_EQ(run.status, 0) << run.err;
   }
   static void TearDownTestSuite() {
-    delete out_;
+    delete out_;  // and the folder with it
     out_ = nullptr;
   }
-  static std::string File(const char* name) { return *out_ + "/" + name; }
-  static std::string* out_;
+  static std::string File(const char* name) { return out_->path + "/" + name; }
+  static TempDir* out_;
 };
-std::string* DataToolOnFixtures::out_ = nullptr;
+TempDir* DataToolOnFixtures::out_ = nullptr;
 
 const StarRecord* FindStar(const std::vector<StarRecord>& records, const char* hip) {
   for (const auto& record : records) {
@@ -64,7 +65,8 @@ TEST_F(DataToolOnFixtures, CatalogueKeepsStarsBrighterThanNineWithTheirFields) {
       {"3", false, 18.0, -20.0, 9.01, "", 0, "", ""},
       {"4", true, 6.0, 10.0, 0.5, "?", 0.0, "123456", "alf2 Cen"},     // B-V missing
       {"5", true, 12.0, -45.0, -1.44, "", -0.01, "201091", "61 Cyg"},  // lon -180 gives 12h
-      {"6", true, 179.9985 / 15, 5.0, 4.0, "", 1.25, "", ""},
+      // The source's Bayer "undefined3" is no letter: the Flamsteed number stands instead.
+      {"6", true, 179.9985 / 15, 5.0, 4.0, "", 1.25, "", "43 Eri"},
       {"120416", true, 24.0 - 0.0015 / 15, 60.0, 3.0, "", 0.0, "", ""},  // lon -0.0015
   };
   int kept = 0;
@@ -333,7 +335,8 @@ TEST_F(DataToolOnFixtures, BandFileIsClippedAtThirtyEightDegrees) {
 }
 
 TEST(DataToolEpoch, PrecessesStarsAndFiguresToTheMeanEquinoxOfTheYear) {
-  const std::string out = MakeTempDir();
+  const TempDir outDir;
+  const std::string& out = outDir.path;
   const RunResult run = RunDataTool({"--epoch", "2100", FixtureSource(), out});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto records = ReadCatalogue(out + "/saostele.dat");
@@ -368,7 +371,8 @@ TEST(DataToolEpoch, RefusesAYearTheChartWouldNotRead) {
                         {"abc", false},   {"1000", true},    {"3000", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.epoch);
-    const std::string out = MakeTempDir();
+    const TempDir outDir;
+    const std::string& out = outDir.path;
     const RunResult run = RunDataTool({"--epoch", c.epoch, FixtureSource(), out});
     EXPECT_EQ(run.status, c.accepted ? 0 : 1) << run.err;
     EXPECT_EQ(run.err.find("--epoch") != std::string::npos, !c.accepted) << run.err;

@@ -7,6 +7,7 @@
 
 #include "classic/canvas_grid.h"
 #include "classic/figures.h"
+#include "support/temp_dir.h"
 #include "tools/data_files.h"
 
 namespace traseu::test {
@@ -17,10 +18,8 @@ using nlohmann::json;
 // A line string of (lon, lat) points, degrees.
 using Line = std::vector<std::pair<double, double>>;
 
-// Writes a source with one star and the given figures (ids "F1", "F2", ...) into a new
-// directory and returns it.
-std::string WriteSource(const std::vector<std::vector<Line>>& figures) {
-  const std::string dir = MakeTempDir();
+// Writes a source with one star and the given figures (ids "F1", "F2", ...) into dir.
+void WriteSource(const std::string& dir, const std::vector<std::vector<Line>>& figures) {
   json stars = {{"type", "FeatureCollection"},
                 {"features",
                  {{{"type", "Feature"},
@@ -47,7 +46,9 @@ std::string WriteSource(const std::vector<std::vector<Line>>& figures) {
   WriteFile(dir + "/starnames.json", "{}");
   WriteFile(dir + "/constellations.lines.json", lines.dump());
   WriteFile(dir + "/constellations.json", names.dump());
-  return dir;
+  // No boundaries and no Milky Way: the almanac's files come out empty.
+  WriteFile(dir + "/constellations.borders.json", R"({"type":"FeatureCollection","features":[]})");
+  WriteFile(dir + "/milkyway.json", R"({"type":"FeatureCollection","features":[]})");
 }
 
 int Count(const std::string& text, const std::string& word) {
@@ -68,9 +69,10 @@ TEST(FigureLimits, DropsTheShortestEndSegmentsToFitAThousandLines) {
     for (int j = 0; j <= 9; ++j) line.push_back({lon, -45.0 + j});
     figures.push_back({line});
   }
-  const std::string source = WriteSource(figures);
-  const std::string out = MakeTempDir();
-  const RunResult run = RunDataTool({source, out});
+  const TempDir source, outDir;
+  WriteSource(source.path, figures);
+  const std::string& out = outDir.path;
+  const RunResult run = RunDataTool({source.path, out});
   ASSERT_EQ(run.status, 0) << run.err;
   const FigureFile file = ReadFigureFile(out + "/const.dat");
   EXPECT_EQ(file.lines, 1000);
@@ -110,8 +112,10 @@ TEST(FigureLimits, CutsAFigureToNinetyNinePoints) {
     lat += j < 12 ? 0.1 + 0.01 * j : 0.5;
     line.push_back({30.0, lat});
   }
-  const std::string out = MakeTempDir();
-  const RunResult run = RunDataTool({WriteSource({{line}}), out});
+  const TempDir source, outDir;
+  WriteSource(source.path, {{line}});
+  const std::string& out = outDir.path;
+  const RunResult run = RunDataTool({source.path, out});
   ASSERT_EQ(run.status, 0) << run.err;
   const FigureFile file = ReadFigureFile(out + "/const.dat");
   ASSERT_EQ(file.figures.size(), 1u);
@@ -136,13 +140,16 @@ TEST(FigureLimits, RefusesWhatCannotFit) {
     std::string source;
     const char* report;  // a part of the report on stderr
   };
+  const TempDir tooMany, empty;
+  WriteSource(tooMany.path, ninety);
   const Case cases[] = {
-      {"91 headers", WriteSource(ninety), "90"},
-      {"no source", MakeTempDir(), "stars.14.json"},
+      {"91 headers", tooMany.path, "90"},
+      {"no source", empty.path, "stars.14.json"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const RunResult run = RunDataTool({c.source, MakeTempDir()});
+    const TempDir out;
+    const RunResult run = RunDataTool({c.source, out.path});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(c.report), std::string::npos) << run.err;
   }

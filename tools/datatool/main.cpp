@@ -2,9 +2,11 @@
 //
 //   traseu_data [--epoch YEAR] SOURCE_DIR OUTPUT_DIR
 //
-// reads stars.14.json, starnames.json, constellations.lines.json and constellations.json from
-// SOURCE_DIR and writes saostele.dat, const.dat and constm.dat to OUTPUT_DIR, positions for the
-// mean equinox of YEAR (J2000 without --epoch). Prints what it kept and dropped on stdout.
+// reads stars.14.json, starnames.json, constellations.lines.json, constellations.json,
+// constellations.borders.json and milkyway.json from SOURCE_DIR and writes saostele.dat,
+// const.dat and constm.dat, and for the almanac chart starnames.txt, boundaries.txt and
+// milkyway.txt, to OUTPUT_DIR, positions for the mean equinox of YEAR (J2000 without --epoch).
+// Prints what it kept and dropped on stdout.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac_files.h"
 #include "band_pieces.h"
 #include "base/failure.h"
 #include "catalogue.h"
@@ -160,6 +163,7 @@ int Run(int argc, char** argv) {
   ReadSkySource(paths[0], source);
   Precession precession;
   if (precess) PrecessionToYear(epoch, precession);
+  WriteAlmanacFiles(source, precession, epoch, paths[1]);  // traces the boundaries in B1875
   PrecessSource(precession, source);
 
   const int stars = WriteCatalogue(source, epoch, paths[1] + "/saostele.dat");

@@ -1,5 +1,6 @@
 #include "names.h"
 
+#include <cctype>
 #include <cstdint>
 #include <sstream>
 #include <vector>
@@ -96,9 +97,30 @@ std::string ShortenName(const std::string& name, int maxLength) {
   return text;
 }
 
+namespace {
+
+// A Bayer letter as folded: one Greek abbreviation or one Latin letter, then its digits.
+bool IsBayerLetter(const std::string& folded) {
+  std::size_t letters = 0;
+  while (letters < folded.size() && std::isalpha(static_cast<unsigned char>(folded[letters]))) {
+    ++letters;
+  }
+  for (std::size_t i = letters; i < folded.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(folded[i]))) return false;
+  }
+  if (letters == 1) return true;
+  for (const char* greek : kGreekLetters) {
+    if (folded.compare(0, letters, greek) == 0 && std::string(greek).size() == letters) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string StarDesignation(const std::string& bayer, const std::string& flamsteed,
                             const std::string& constellation) {
-  std::string letter = FoldToAscii(bayer.empty() ? flamsteed : bayer);
+  const std::string folded = FoldToAscii(bayer);
+  std::string letter = IsBayerLetter(folded) ? folded : FoldToAscii(flamsteed);
   if (letter.empty()) return "";
   const std::string text = constellation.empty() ? letter : letter + " " + constellation;
   return text.size() <= 8 ? text : letter.substr(0, 8);

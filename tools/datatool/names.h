@@ -17,7 +17,8 @@ std::string ShortenName(const std::string& name, int maxLength);
 // The designation of a star for the 8-character text of its record: the Bayer letter (ASCII,
 // with its index, "alf2") or else the Flamsteed number, then a blank and the constellation
 // ("alf2 Cen", "61 Cyg"). Empty when the star has neither; without a constellation just the
-// letter or number.
+// letter or number. A Bayer text that is not one Greek or Latin letter and digits counts as
+// none (the source's "undefined3" for 43 Eri gives "43 Eri").
 std::string StarDesignation(const std::string& bayer, const std::string& flamsteed,
                             const std::string& constellation);
 

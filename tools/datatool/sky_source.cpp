@@ -90,6 +90,7 @@ void ReadIdentities(const std::string& path, SkySource& source) {
     identity.hd = DigitsOf(TextOf(entry, "hd"));
     identity.designation =
         StarDesignation(TextOf(entry, "bayer"), TextOf(entry, "flam"), TextOf(entry, "c"));
+    identity.name = TextOf(entry, "name");
     source.identities[hip] = identity;
   }
 }
@@ -139,6 +140,79 @@ void ReadFigures(const std::string& linesPath, const std::string& namesPath, Sky
   }
 }
 
+void ReadBorders(const std::string& path, SkySource& source) {
+  const json root = ReadJson(path);
+  try {
+    for (const json& feature : root.at("features")) {
+      const std::string ids = feature.at("ids").get<std::string>();
+      const std::size_t comma = ids.find(',');
+      if (comma == std::string::npos || ids.find(',', comma + 1) != std::string::npos) {
+        throw Failure(path + ": granita \"" + ids + "\" nu desparte doua constelatii");
+      }
+      const json& geometry = feature.at("geometry");
+      const std::string type = geometry.at("type").get<std::string>();
+      std::vector<const json*> lines;
+      if (type == "MultiLineString") {
+        for (const json& line : geometry.at("coordinates")) lines.push_back(&line);
+      } else if (type == "LineString") {
+        lines.push_back(&geometry.at("coordinates"));
+      } else {
+        throw Failure(path + ": granita " + ids + " are geometria " + type);
+      }
+      for (const json* line : lines) {
+        SourceBorder border{ids.substr(0, comma), ids.substr(comma + 1), {}};
+        for (const json& point : *line) border.points.push_back(PointOf(point));
+        if (border.points.size() < 2) throw Failure(path + ": granita " + ids + " sub 2 puncte");
+        source.borders.push_back(border);
+      }
+    }
+  } catch (const json::exception& e) {
+    throw Failure(path + ": " + e.what());
+  }
+}
+
+void ReadMilkyWay(const std::string& path, SkySource& source) {
+  const json root = ReadJson(path);
+  try {
+    for (const json& feature : root.at("features")) {
+      const std::string id = feature.at("id").get<std::string>();
+      SourceRing ring;
+      if (id.size() < 3 || id.compare(0, 2, "ol") != 0 || DigitsOf(id) != id.substr(2)) {
+        throw Failure(path + ": nivelul \"" + id + "\" nu este de forma olN");
+      }
+      ring.level = std::stoi(id.substr(2));
+      const json& geometry = feature.at("geometry");
+      const std::string type = geometry.at("type").get<std::string>();
+      std::vector<const json*> rings;
+      if (type == "Polygon") {
+        for (const json& r : geometry.at("coordinates")) rings.push_back(&r);
+      } else if (type == "MultiPolygon") {
+        for (const json& polygon : geometry.at("coordinates")) {
+          for (const json& r : polygon) rings.push_back(&r);
+        }
+      } else {
+        throw Failure(path + ": nivelul " + id + " are geometria " + type);
+      }
+      for (const json* r : rings) {
+        ring.points.clear();
+        for (const json& point : *r) ring.points.push_back(PointOf(point));
+        const auto same = [](const SkyPoint& a, const SkyPoint& b) {
+          return a.alpha == b.alpha && a.delta == b.delta;
+        };
+        if (ring.points.size() > 1 && same(ring.points.front(), ring.points.back())) {
+          ring.points.pop_back();
+        }
+        if (ring.points.size() < 3) throw Failure(path + ": un inel din " + id + " sub 3 puncte");
+        source.milkyWay.push_back(ring);
+      }
+    }
+  } catch (const json::exception& e) {
+    throw Failure(path + ": " + e.what());
+  } catch (const std::logic_error& e) {  // std::stoi on a level beyond int
+    throw Failure(path + ": " + e.what());
+  }
+}
+
 }  // namespace
 
 double RightAscensionHours(double longitude) {
@@ -152,6 +226,8 @@ void ReadSkySource(const std::string& directory, SkySource& source) {
   ReadStars(directory + "/stars.14.json", source);
   ReadIdentities(directory + "/starnames.json", source);
   ReadFigures(directory + "/constellations.lines.json", directory + "/constellations.json", source);
+  ReadBorders(directory + "/constellations.borders.json", source);
+  ReadMilkyWay(directory + "/milkyway.json", source);
 }
 
 }  // namespace traseu::data
