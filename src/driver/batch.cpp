@@ -6,6 +6,7 @@
 #include "display/console.h"
 #include "display/graphics.h"
 #include "display/window.h"
+#include "driver/chart_output.h"
 #include "driver/dialog.h"
 #include "driver/flow.h"
 #include "driver/label_options.h"
@@ -40,7 +41,8 @@ int RunBatch(const Options& options) {
   {
     const SilentConsole silent;
     // The chosen field answers go to the real output, one a line, for an answers file.
-    AskSettings(chartSettings, {options.autoField, options.width, options.height, silent.out});
+    AskSettings(chartSettings, {options.autoField, options.width, options.height, silent.out},
+                AutoLimitOf(options, silent.out));
   }
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);

@@ -81,7 +81,8 @@ int RunProgram(const Options& options) {
   LoadLabels(options, chartSettings.corrections);
   if (options.batch) return RunBatch(options);
   if (!ShowTitle()) return 0;
-  AskSettings(chartSettings, {options.autoField, options.width, options.height, console.out});
+  AskSettings(chartSettings, {options.autoField, options.width, options.height, console.out},
+              AutoLimitOf(options, console.out));
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
   AutoLabels(options, chartSettings, false);

@@ -144,6 +144,14 @@ constexpr OptionRow kOptionTable[] = {
              "program in jurul drumului anului, cu proportiile cadrului; cele\n"
              "noua raspunsuri se scriu pe iesire (cu --batch numai ele, de\n"
              "adaugat la fisierul de raspunsuri) si nu se mai citesc"},
+    {.name = "--auto-limit",
+     .flag = &Options::autoLimit,
+     .help = "magnitudinea limita aleasa de program pentru pagina almanahului\n"
+             "pe --paper: 6 pe banda; la un cimp cea mai slaba dintre 9, 8,5 si 8\n"
+             "la care stelele din cadru sint cel mult 12 pe cm patrat, dar nu mai\n"
+             "stralucitoare decit planeta cea mai slaba din an plus 1,5; se scrie\n"
+             "pe iesire dupa celelalte raspunsuri (cu --batch numai ea, de pus in\n"
+             "raspunsuri la locul ei) si nu se mai citeste"},
     {.name = "--help", .alias = "-h", .flag = &Options::help, .help = "acest text"},
     {.name = "--version", .flag = &Options::version, .help = "versiunea programului"},
 };

@@ -56,7 +56,7 @@ std::string Fields(const Options& o) {
       << '|' << o.printColours << '|' << static_cast<int>(o.style) << '|' << o.dpi << '|'
       << o.trackDots << '|' << static_cast<int>(o.ephemeris) << '|' << o.noWindow << '|' << o.batch
       << '|' << o.labelsPath << '|' << o.saveLabelsPath << '|' << o.autoLabels << '|' << o.autoField
-      << '|' << o.help << '|' << o.version << '|' << o.equinox;
+      << '|' << o.autoLimit << '|' << o.help << '|' << o.version << '|' << o.equinox;
   return out.str();
 }
 

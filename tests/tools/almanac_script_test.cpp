@@ -81,14 +81,21 @@ TEST_F(AlmanacScriptTest, WritesTheAnswersAndLabelsAndMakesEachChartFromThem) {
   EXPECT_EQ(run.out, Out("venus-2027.pdf") + " " + Out("venus-2027.png") + " " +
                          Out("venus-2027.svg") + "\n" + Out("neptun-2027.pdf") + " " +
                          Out("neptun-2027.png") + " " + Out("neptun-2027.svg") + "\n");
-  // The band chart's answers; the field's end with what --auto-field chooses for the stars'
-  // frame.
+  // The band chart's answers, its stars to magnitude 6; the field's end with what --auto-field
+  // chooses for the stars' frame, and its limit is what --auto-limit chooses for that frame:
+  // 9 for Neptune (at most 7.9, plus 1.5, held at the catalogue's depth).
   EXPECT_EQ(ReadFile(Out("venus-2027.txt")), kVenus);
   const RunResult field = RunTraseu({"--batch", "--auto-field", "--ephemeris", "precise", "--data",
                                      DataDir(), "--png", Out("field.png")},
                                     kHeadNeptune);
   ASSERT_EQ(field.status, 0) << field.err;
-  EXPECT_EQ(ReadFile(Out("neptun-2027.txt")), kHeadNeptune + field.out);
+  const RunResult limit =
+      RunTraseu({"--batch", "--auto-limit", "--data", DataDir(), "--png", Out("field.png")},
+                "2027\n7\n23\n14\n15\n7\n3\n1\nd\nd\n" + field.out);
+  ASSERT_EQ(limit.status, 0) << limit.err;
+  EXPECT_EQ(limit.out, "9\n");
+  EXPECT_EQ(ReadFile(Out("neptun-2027.txt")),
+            "2027\n7\n23\n14\n15\n7\n3\n1\n9\nd\nd\n" + field.out);
   for (const char* name : {"venus-2027", "neptun-2027"}) {
     EXPECT_EQ(LabelValues(ReadFile(Out(std::string(name) + ".lab"))), 26) << name;
     ExpectChartOf(name);
@@ -158,10 +165,17 @@ TEST_F(AlmanacScriptTest, TakesItsOptionsInAnyOrderBeforeOrAfterTheYearAndFolder
 }
 
 TEST_F(AlmanacScriptTest, MakesEveryFileOnThePaperAsked) {
-  const RunResult run = Almanac({"2027", out_, "--paper", "a5", "--planet", "2", "--dpi", "12"});
+  const RunResult run =
+      Almanac({"2027", out_, "--paper", "a5", "--planet", "2", "--planet", "4", "--dpi", "12"});
   ASSERT_EQ(run.status, 0) << run.err;
   // A5 landscape at 12 dots per inch: 99.2 by 69.9 pixels.
   ExpectChartOf("venus-2027", "a5", 99, 70);
+  ExpectChartOf("jupiter-2027", "a5", 99, 70);
+  // Jupiter's large field on the small page: over 12 stars a square centimetre to 9, so 8.5.
+  std::istringstream answers(ReadFile(Out("jupiter-2027.txt")));
+  std::string line;
+  for (int i = 0; i < 9; ++i) std::getline(answers, line);
+  EXPECT_EQ(line, "8.5");
   const RunResult wrong = Almanac({"--paper", "a9", "2027", tree_.root + "/elsewhere"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_NE(wrong.err.find("hirtie necunoscuta \"a9\""), std::string::npos) << wrong.err;
