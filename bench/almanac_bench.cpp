@@ -1,12 +1,14 @@
 // The almanac charts: building the page (data read, labels and names placed) and writing it as
 // PDF, SVG and a 300 dpi PNG, for Venus 2027 on the band and Saturn 2027 on a field, A4 in print
-// colours.
+// colours; and the overview of the seven planets of 2027 (precise ephemeris), built and then
+// written whole as a PDF, as traseu --overview --pdf makes it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
 #include "almanac/almanac.h"
+#include "almanac/overview.h"
 #include "almanac/page_render.h"
 #include "almanac/svg_writer.h"
 #include "display/canvas.h"
@@ -60,6 +62,43 @@ BENCHMARK_CAPTURE(BM_AlmanacWrite, Png300, WritePng300, "traseu-bench-almanac.pn
     ->Arg(2)
     ->Arg(5)
     ->Unit(benchmark::kMillisecond);
+
+void BM_OverviewBuild(benchmark::State& state) {
+  ResizeCanvas(640, 480);
+  const ChartSettings s = almanac::YearOverview2027();
+  for (auto _ : state) {
+    almanac::Page page;
+    almanac::OverviewReport report;
+    almanac::PlacementReport names;
+    almanac::BuildOverviewPage(s, almanac::PrintRequest(s, kDataDir), page, report, names);
+    benchmark::DoNotOptimize(page);
+  }
+}
+BENCHMARK(BM_OverviewBuild)->Unit(benchmark::kMillisecond);
+
+void BM_OverviewWritePdfOnly(benchmark::State& state) {
+  ResizeCanvas(640, 480);
+  const ChartSettings s = almanac::YearOverview2027();
+  almanac::Page page;
+  almanac::OverviewReport report;
+  almanac::PlacementReport names;
+  almanac::BuildOverviewPage(s, almanac::PrintRequest(s, kDataDir), page, report, names);
+  const std::string path = OutPath("traseu-bench-overview-only.pdf");
+  for (auto _ : state) almanac::WritePagePdf(page, path.c_str());
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_OverviewWritePdfOnly)->Unit(benchmark::kMillisecond);
+
+// The whole PDF: data read, tracks computed, texts placed, the file written.
+void BM_OverviewPdf(benchmark::State& state) {
+  ResizeCanvas(640, 480);
+  const ChartSettings s = almanac::YearOverview2027();
+  almanac::Request request = almanac::PrintRequest(s, kDataDir);
+  request.pdfPath = OutPath("traseu-bench-overview.pdf");
+  for (auto _ : state) almanac::WriteOverviewFiles(s, request);
+  std::filesystem::remove(request.pdfPath);
+}
+BENCHMARK(BM_OverviewPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace traseu

@@ -4,6 +4,7 @@
 //   traseu_floor CATALOGUE IMAGE.raw WIDTH HEIGHT OUT.png
 #include <png.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,12 +43,15 @@ int Raw(const char* pngPath, const char* rawPath) {
 int Floor(const char* cataloguePath, const char* rawPath, int width, int height,
           const char* pngPath) {
   using namespace traseu;
-  // The catalogue, read and decoded by the star pass's own reader; nothing drawn.
+  // The catalogue, read and decoded by the star pass's own reader, a block at a time; nothing
+  // drawn.
   double sum = 0;
-  ReadCatalogue(
+  ReadCatalogueBlocks(
       cataloguePath,
-      [](const CatalogueStar& star, void* context) {
-        *static_cast<double*>(context) += star.alpha + star.delta + star.magnitude;
+      [](const CatalogueStar* stars, std::size_t count, void* context) {
+        double& total = *static_cast<double*>(context);
+        for (std::size_t i = 0; i < count; ++i)
+          total += stars[i].alpha + stars[i].delta + stars[i].magnitude;
       },
       &sum);
   // The chart's image, encoded as the program encodes it.

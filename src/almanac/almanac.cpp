@@ -32,6 +32,7 @@ void LayOut(const ChartSettings& settings, const Request& request, bool keyUnder
   laid.shown = SettingsOnPage(settings, laid.layout);
   GatherSky(laid.shown, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
             laid.content);
+  ReadFinderSky(request.finder, laid.content.equinox, laid.content.finder);
 }
 
 // The box around an item's ink, mm: a text's box, a disc, a path's points.

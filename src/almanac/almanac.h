@@ -2,6 +2,7 @@
 #include <string>
 
 #include "almanac/compose.h"
+#include "almanac/finder_sky.h"
 #include "almanac/page.h"
 #include "sky/chart_settings.h"
 
@@ -11,6 +12,7 @@ namespace traseu::almanac {
 struct Request {
   std::string catalogue;  // the star catalogue's path
   std::string figures;    // the figure file's path
+  FinderFiles finder;     // star names, boundaries, the Milky Way; an empty path: not drawn
   std::string pngPath;    // files to write; empty: not written
   std::string svgPath;
   std::string pdfPath;

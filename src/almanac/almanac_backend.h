@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 3;
+constexpr int kAlmanacBackendVersion = 6;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -34,6 +34,10 @@ struct AlmanacItem {
   double origin[2];  // the text's left end on its baseline
   double haloWidth;
   double haloColour[3];
+  const double* dashes;  // a path's on and off lengths (mm, round ends), or none when dashCount 0
+  std::size_t dashCount;
+  int fill;    // a path filled (even-odd) instead of stroked
+  int italic;  // a text set in italic
 };
 
 struct AlmanacDrawing {
@@ -42,13 +46,14 @@ struct AlmanacDrawing {
   // Nonzero: the sheet is turned a quarter counter-clockwise onto paper height by width mm, the
   // drawing's top towards the paper's left edge.
   int turned;
-  const char* title;  // the PDF's title, UTF-8
+  const char* title;  // the PDF's title, UTF-8 (the first page's counts)
 
   double paper[3];
   const double* sky;  // left, top, right, bottom of each frame rectangle
   std::size_t skyCount;
   const AlmanacItem* items;
   std::size_t itemCount;
+  const AlmanacDrawing* next;  // the PDF's next page, of its own size; null for the last
 };
 
 // Which items are painted: layers[l] for layer l, one item alone when onlyItem >= 0, with or
@@ -77,9 +82,10 @@ using AlmanacWrite = bool (*)(void* closure, const unsigned char* data, unsigned
 struct AlmanacBackend {
   int version;
   // The ink box of text at size points relative to its origin, mm: left, top, right, bottom.
-  bool (*measureText)(const char* text, double size, int bold, double box[4]);
-  // The drawing as a one-page PDF (fonts embedded) on its paper, its title and the creator
-  // "traseu" in the document's information; false when a write failed.
+  bool (*measureText)(const char* text, double size, int bold, int italic, double box[4]);
+  // The drawing as a PDF (fonts embedded), a page on its paper, then the pages of next in order
+  // each on its own paper; the first drawing's title and the creator "traseu" in the
+  // document's information; false when a write failed.
   bool (*writePdf)(const AlmanacDrawing* drawing, AlmanacWrite write, void* closure);
   // The drawing painted over its paper at perMm pixels a millimetre into an image width by
   // height pixels (its paper's top left corner at the image's); false when it cannot be made.

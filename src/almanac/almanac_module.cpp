@@ -28,11 +28,13 @@ void SetUpContext(PangoContext* context) {
   pango_context_set_round_glyph_positions(context, FALSE);
 }
 
-PangoLayout* LayOutText(PangoContext* context, const char* text, double size, int bold) {
+PangoLayout* LayOutText(PangoContext* context, const char* text, double size, int bold,
+                        int italic) {
   PangoLayout* layout = pango_layout_new(context);
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, kTextFamily);
   pango_font_description_set_weight(font, bold != 0 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(font, italic != 0 ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE + 0.5));
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
@@ -40,10 +42,10 @@ PangoLayout* LayOutText(PangoContext* context, const char* text, double size, in
   return layout;
 }
 
-bool MeasureText(const char* text, double size, int bold, double box[4]) {
+bool MeasureText(const char* text, double size, int bold, int italic, double box[4]) {
   PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
   SetUpContext(context);
-  PangoLayout* layout = LayOutText(context, text, size, bold);
+  PangoLayout* layout = LayOutText(context, text, size, bold, italic);
   PangoRectangle ink;
   pango_layout_get_extents(layout, &ink, nullptr);
   const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
@@ -62,7 +64,7 @@ void SetColour(cairo_t* cr, const double c[3]) { cairo_set_source_rgb(cr, c[0], 
 void DrawText(cairo_t* cr, const AlmanacItem& item, bool halo) {
   PangoContext* context = pango_cairo_create_context(cr);
   SetUpContext(context);
-  PangoLayout* layout = LayOutText(context, item.text, item.size, item.bold);
+  PangoLayout* layout = LayOutText(context, item.text, item.size, item.bold, item.italic);
   const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
   cairo_move_to(cr, item.origin[0], item.origin[1] - baseline);
   if (halo && item.haloWidth > 0) {
@@ -110,10 +112,17 @@ void DrawItem(cairo_t* cr, const AlmanacDrawing& d, const AlmanacItem& item, boo
         if (s.kind == 2) cairo_curve_to(cr, s.xy[0], s.xy[1], s.xy[2], s.xy[3], s.xy[4], s.xy[5]);
       }
       SetColour(cr, item.colour);
+      if (item.fill != 0) {
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        break;
+      }
       cairo_set_line_width(cr, item.lineWidth);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      if (item.dash > 0) {
+      if (item.dashCount > 0) {
+        cairo_set_dash(cr, item.dashes, static_cast<int>(item.dashCount), 0);
+      } else if (item.dash > 0) {
         const double dashes[2] = {item.dash, item.dash};
         cairo_set_dash(cr, dashes, 2, 0);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -186,6 +195,16 @@ bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   OntoPaper(cr, *d);
   Paint(cr, *d, Everything());
+  for (const AlmanacDrawing* page = d->next; page != nullptr; page = page->next) {
+    cairo_show_page(cr);
+    // Each page on its own paper, turned or not as it says.
+    cairo_pdf_surface_set_size(surface, PaperWidth(*page) * kPointsPerMm,
+                               PaperHeight(*page) * kPointsPerMm);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+    OntoPaper(cr, *page);
+    Paint(cr, *page, Everything());
+  }
   return FinishCairo(surface, cr);
 }
 

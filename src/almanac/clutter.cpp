@@ -1,8 +1,18 @@
 #include "almanac/clutter.h"
 
+#include <algorithm>
+
 #include "almanac/page_geometry.h"
 
 namespace traseu::almanac {
+
+namespace {
+
+// How far beyond the region Near keeps soft discs, mm: kDiscClearance on paper up to 2.5 times
+// A4's.
+constexpr double kSoftReach = 1.0;
+
+}  // namespace
 
 Clutter Near(const Clutter& c, const Box& region) {
   Clutter o;
@@ -23,7 +33,27 @@ Clutter Near(const Clutter& c, const Box& region) {
   for (const Box& b : c.boxes) {
     if (Overlap(b, Grow(r, kTextGap))) o.boxes.push_back(b);
   }
+  const Box soft = Grow(region, kSoftReach);
+  for (std::size_t i = 0; i < c.softCentre.size(); ++i) {
+    if (DistanceToBox(c.softCentre[i], soft) < c.softRadius[i]) {
+      o.softCentre.push_back(c.softCentre[i]);
+      o.softRadius.push_back(c.softRadius[i]);
+    }
+  }
   return o;
+}
+
+int Crowding(const Clutter& near, const Box& box, double clearance) {
+  int n = 0;
+  for (std::size_t i = 0; i < near.softCentre.size(); ++i) {
+    // DistanceToBox squared, without the square root: this runs for every place tried.
+    const Point& p = near.softCentre[i];
+    const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+    const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
+    const double reach = near.softRadius[i] + clearance;
+    if (dx * dx + dy * dy < reach * reach) ++n;
+  }
+  return n;
 }
 
 bool Clear(const Clutter& near, const Box& box, double clearance, double textGap) {

@@ -11,21 +11,31 @@ namespace traseu::almanac {
 // Room kept around texts, mm at A4 (times the layout's scale).
 constexpr double kClearance = 0.35;  // from the track, the ticks and the star discs
 constexpr double kTextGap = 1.0;     // between two texts
+// From the ink of every star disc, faint ones too, where a place within reach allows: a cost
+// in the placements, not a rule, so that texts still find places among the faintest stars.
+constexpr double kDiscClearance = 0.4;
 
 // The things of the page a text keeps off, mm: track chords and ticks as segments a-b (kept
 // off by trackHalf more, half the track's width), star discs (centre, radius including the
-// halo), and the boxes of the texts placed so far.
+// halo), and the boxes of the texts placed so far; and every star disc (centre, the ink's
+// radius) as a soft obstacle, which Crowding counts.
 struct Clutter {
   double trackHalf = 0;
   std::vector<Point> segA, segB;
   std::vector<Point> discCentre;
   std::vector<double> discRadius;
   std::vector<Box> boxes;
+  std::vector<Point> softCentre;
+  std::vector<double> softRadius;
 };
 
 // The part of c that can meet a box lying within region, trackHalf kept: region grown by
-// trackHalf and kClearance (and boxes by kTextGap more), both as at A4, not scaled.
+// trackHalf and kClearance (and boxes by kTextGap more), both as at A4, not scaled; soft
+// discs within 1 mm of it.
 Clutter Near(const Clutter& c, const Box& region);
+
+// How many of near's soft discs come closer to box than clearance (mm) from their ink.
+int Crowding(const Clutter& near, const Box& box, double clearance);
 
 // True when box keeps near's segments at trackHalf + clearance, its discs at clearance and its
 // boxes at textGap (mm). A segment exactly at its distance is in the way; a disc or a box exactly

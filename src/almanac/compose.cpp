@@ -4,17 +4,24 @@
 #include <cmath>
 #include <vector>
 
+#include "almanac/boundaries_layer.h"
 #include "almanac/clutter.h"
 #include "almanac/date_marks.h"
 #include "almanac/ecliptic.h"
+#include "almanac/event_days.h"
+#include "almanac/event_marks.h"
+#include "almanac/events_table.h"
 #include "almanac/key.h"
 #include "almanac/label_placement.h"
+#include "almanac/locator.h"
+#include "almanac/milky_way_layer.h"
 #include "almanac/name_placement.h"
 #include "almanac/page_furniture.h"
 #include "almanac/page_geometry.h"
 #include "almanac/page_items.h"
 #include "almanac/scheme.h"
 #include "almanac/star_disc.h"
+#include "almanac/star_labels.h"
 #include "almanac/track_line.h"
 #include "sky/bright_stars.h"
 
@@ -39,8 +46,9 @@ void AddFigures(const Furnishing& c, const SkyContent& content) {
 }
 
 // The star discs, each with its halo; the bright stars' discs (halo included) join clutter,
-// the others faint, which the names keep off where they can.
-void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter, Clutter& faint) {
+// which names and labels keep off, and every disc (its ink) clutter's soft discs, which they
+// keep kDiscClearance from where they can.
+void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter) {
   const double s = c.layout.scale;
   const std::size_t first = c.page.items.size();
   for (const SkyStar& star : content.stars) {
@@ -54,13 +62,12 @@ void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter, 
     item.diameter = StarDiameter(star.magnitude, c.settings.limitingMagnitude, s);
     const double halo = kStarHalo * s;
     item.haloColour = c.scheme.paper;
+    clutter.softCentre.push_back(item.centre);
+    clutter.softRadius.push_back(item.diameter / 2);
     if (star.magnitude < kBrightMagnitude) {
       item.bright = true;
       clutter.discCentre.push_back(item.centre);
       clutter.discRadius.push_back(item.diameter / 2 + halo);
-    } else {
-      faint.discCentre.push_back(item.centre);
-      faint.discRadius.push_back(item.diameter / 2 + halo);
     }
     c.page.items.push_back(std::move(item));
   }
@@ -81,11 +88,55 @@ void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter, 
   }
 }
 
+// The chart of one planet's part over the stars: its track, ticks and labels, a field's locator,
+// the events, the stars' texts and the names.
+struct OnePlanet {
+  const SkyContent& content;
+  const Look& look;
+  bool autoLabels;
+  LabelCorrections& corrections;
+};
+
+void DrawOnePlanet(const Furnishing& c, Clutter& clutter, PlacementReport& report, void* context) {
+  const OnePlanet& one = *static_cast<const OnePlanet*>(context);
+  std::vector<TrackPiece> pieces;  // the drawn track, chord by chord
+  AddTrackLine(c, one.content, one.look.trackDots, pieces);
+  for (const TrackPiece& piece : pieces) {
+    clutter.segA.push_back(piece.a);
+    clutter.segB.push_back(piece.b);
+  }
+  DateMarks marks;
+  LocateMarks(c, one.content, pieces, marks);
+  KeepOffTicks(marks, c.layout.scale, clutter);
+  AddDayTicks(c, one.content, pieces, clutter);
+  clutter.trackHalf = kTrackLine * c.layout.scale / 2;
+  Box inset;  // the locator inset of a field, which every text keeps off
+  if (ChooseLocatorBox(c, one.content, pieces, inset)) {
+    AddLocator(c, one.content, inset);
+    clutter.boxes.push_back(inset);
+  }
+  const std::vector<EventMark> events = LocateEventMarks(c, one.content);
+  AddEventSymbols(c, events, clutter);
+  // The stars' texts, with the fewest places to choose from, go before the constellation names
+  // and the chosen labels; labels at fixed places stand first and the stars' texts avoid them.
+  if (one.autoLabels) {
+    PlaceStarTexts(c, one.content, clutter, report);
+    PlaceNames(c, one.content, clutter, report);
+    ChooseLabelPlaces(c, marks, pieces, one.corrections, clutter, report);
+  } else {
+    PlaceLabelsAt(c, marks, one.corrections, clutter, report);
+    PlaceStarTexts(c, one.content, clutter, report);
+    PlaceNames(c, one.content, clutter, report);
+  }
+  PlaceEventDays(c, events, marks, clutter, report);
+  AddEclipticName(c, clutter);
+}
+
 }  // namespace
 
-void ComposePage(const ChartSettings& settings, const SkyContent& content, const PageLayout& layout,
-                 const Look& look, const TextFace& face, bool autoLabels,
-                 LabelCorrections& corrections, Page& page, PlacementReport& report) {
+void ComposeSkyPage(const ChartSettings& settings, const SkyContent& content,
+                    const PageLayout& layout, const Look& look, const TextFace& face,
+                    const SkyPart& part, const char* heading, Page& page, PlacementReport& report) {
   const Scheme scheme = look.print ? PrintScheme() : ScreenScheme();
   page = Page{};
   page.width = layout.width;
@@ -93,40 +144,32 @@ void ComposePage(const ChartSettings& settings, const SkyContent& content, const
   page.paper = scheme.paper;
   for (int f = 0; f < layout.frames; ++f) page.sky.push_back(layout.frame[f]);
   report = PlacementReport{};
-  const Furnishing c{settings, layout, scheme, face, page};
+  const Furnishing c{settings, layout, scheme, face, page, heading};
   GridValues grid;
   if (layout.frames > 0) {
     AddGrid(c, grid);
+    AddMilkyWay(c, content.finder.milkyWay);
+    AddBoundaries(c, content.finder.boundaries);
     AddFigures(c, content);
     Clutter clutter;  // what the names and labels keep off
-    Clutter faint;    // the other stars, which the names keep off where they can
-    AddStars(c, content, clutter, faint);
-    std::vector<TrackPiece> pieces;  // the drawn track, chord by chord
-    AddTrackLine(c, content, look.trackDots, pieces);
-    for (const TrackPiece& piece : pieces) {
-      clutter.segA.push_back(piece.a);
-      clutter.segB.push_back(piece.b);
-    }
-    DateMarks marks;
-    LocateMarks(c, content, pieces, marks);
-    KeepOffTicks(marks, layout.scale, clutter);
-    AddDayTicks(c, content, pieces, clutter);
-    clutter.trackHalf = kTrackLine * layout.scale / 2;
-    if (autoLabels) {
-      PlaceNames(c, content, faint, clutter, report);
-      ChooseLabelPlaces(c, marks, pieces, corrections, clutter, report);
-    } else {
-      PlaceLabelsAt(c, marks, corrections, clutter, report);
-      PlaceNames(c, content, faint, clutter, report);
-    }
-    AddEclipticName(c, clutter);
+    AddStars(c, content, clutter);
+    part.draw(c, clutter, report, part.context);
     AddFrame(c);
     AddScales(c, grid);
   }
   const Box key = AddKey(c, content, TitleRight(c, content.equinox));
-  AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : 1e300);
+  AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : layout.title.right);
+  AddEventsTable(c, content);
   std::stable_sort(page.items.begin(), page.items.end(),
                    [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
+}
+
+void ComposePage(const ChartSettings& settings, const SkyContent& content, const PageLayout& layout,
+                 const Look& look, const TextFace& face, bool autoLabels,
+                 LabelCorrections& corrections, Page& page, PlacementReport& report) {
+  OnePlanet one{content, look, autoLabels, corrections};
+  ComposeSkyPage(settings, content, layout, look, face, {DrawOnePlanet, &one}, nullptr, page,
+                 report);
 }
 
 }  // namespace traseu::almanac

@@ -90,16 +90,21 @@ bool NearTheLine(const std::vector<std::vector<Point>>& runs, const Box& box, do
 
 }  // namespace
 
-std::vector<std::vector<Point>> EclipticRuns(const Furnishing& c) {
+std::vector<SkyPlace> EclipticPlaces() {
   const double eps = 23.4392911 * kDegree;
-  std::vector<SkyStar> ecliptic;
+  std::vector<SkyPlace> places;
   for (int i = 0; i <= 720; ++i) {
     const double lambda = i * 0.5 * kDegree;
     double alpha = std::atan2(std::sin(lambda) * std::cos(eps), std::cos(lambda)) / kDegree / 15;
     if (alpha < 0) alpha += 24;
-    const double delta = std::asin(std::sin(eps) * std::sin(lambda)) / kDegree;
-    ecliptic.push_back({alpha, delta, 0});
+    places.push_back({alpha, std::asin(std::sin(eps) * std::sin(lambda)) / kDegree});
   }
+  return places;
+}
+
+std::vector<std::vector<Point>> EclipticRuns(const Furnishing& c) {
+  std::vector<SkyStar> ecliptic;
+  for (const SkyPlace& p : EclipticPlaces()) ecliptic.push_back({p.alpha, p.delta, 0});
   return SkyRuns(c.settings, c.layout, ecliptic);
 }
 

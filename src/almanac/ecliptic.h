@@ -4,6 +4,7 @@
 #include "almanac/clutter.h"
 #include "almanac/page.h"
 #include "almanac/page_furniture.h"
+#include "sky/sky_place.h"
 
 namespace traseu::almanac {
 
@@ -14,8 +15,12 @@ constexpr double kEclipticLine = 0.4 * kMmPerPoint;  // the dashed line's width
 constexpr double kEclipticDash = 1.2;                // its dashes and gaps
 constexpr double kEclipticNameSize = 6.0;            // points
 
-// The ecliptic (obliquity of J2000, every half degree of longitude) as runs of page points
-// (SkyRuns): a run may reach past the frame, which the clip ends on its edge.
+// The ecliptic of the stars' equinox as places every half degree of longitude, 0 to 360
+// (721 places, the last the first again): obliquity 23.4392911 degrees (IAU 2006 at J2000).
+std::vector<SkyPlace> EclipticPlaces();
+
+// The ecliptic (EclipticPlaces) as runs of page points (SkyRuns): a run may reach past the
+// frame, which the clip ends on its edge.
 std::vector<std::vector<Point>> EclipticRuns(const Furnishing& c);
 
 // Writes "ecliptica" once in every frame rectangle the ecliptic crosses (a field's frame, each

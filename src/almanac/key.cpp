@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "almanac/date_marks.h"
 #include "almanac/ecliptic.h"
+#include "almanac/event_marks.h"
 #include "almanac/page_geometry.h"
 #include "almanac/page_items.h"
 #include "almanac/romanian_text.h"
@@ -152,7 +154,25 @@ Box AddKey(const Furnishing& c, const SkyContent& content, double titleRight) {
   Block k{c, {}, 0};
   const double right = Explanations(k, 0);
   Magnitudes(k, right + kColumnGap * s, KeyMagnitudes(content.stars, c.settings.limitingMagnitude));
-  const double height = 3 * kRow * s;
+  // The events' symbols and the near-Sun dashes that the page shows, on a fourth row ending at
+  // the block's right; drawn ending at 0 and moved once the block's width is known.
+  const std::size_t first = c.page.items.size();
+  const double eventsLeft = AddEventKey(c, 0, RowMiddle(s, 3));
+  std::vector<PageItem> events(std::make_move_iterator(c.page.items.begin() + first),
+                               std::make_move_iterator(c.page.items.end()));
+  c.page.items.erase(c.page.items.begin() + first, c.page.items.end());
+  int rows = 3;
+  if (!events.empty()) {
+    rows = 4;
+    const double widen = std::max(0.0, -eventsLeft - k.width);
+    for (PageItem& item : k.items) MoveItem(item, {widen, 0});
+    k.width += widen;
+    for (PageItem& item : events) {
+      MoveItem(item, {k.width, 0});
+      k.items.push_back(std::move(item));
+    }
+  }
+  const double height = rows * kRow * s;
   const Box& t = c.layout.title;
   Point at{t.right - k.width, t.top};
   if (at.x < titleRight + kTitleKeyGap * s && c.layout.frames == 1) {

@@ -11,7 +11,9 @@ namespace traseu::almanac {
 // what the marks mean, in words ("1.3 = 1 martie"; the month tick and the small ticks on a
 // piece of track; the ecliptic, the constellation boundaries and the Milky Way each by a short
 // sample of itself), three rows a column; in the third the star discs at whole magnitudes,
-// each with its number under it ("−1" with a true minus), under the word "magnitudine".
+// each with its number under it ("−1" with a true minus), under the word "magnitudine"; and
+// when the page shows any, a fourth row ending at the block's right with the year's events'
+// symbols and the near-Sun dashes (AddEventKey), the block widened leftwards when it is longer.
 
 // The whole magnitudes the key shows for a page of stars to the limit: from the brightest
 // star's magnitude rounded to the nearest whole number (the limit's whole part when there is

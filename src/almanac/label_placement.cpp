@@ -13,9 +13,10 @@ namespace traseu::almanac {
 namespace {
 
 // Sizes at A4, mm unless told (times the layout's scale).
-constexpr double kLabelSize = 6.5;   // points
-constexpr double kLabelDrop = 0.7;   // from the tick's end to the top of a label at rest
-constexpr double kLeaderFrom = 2.6;  // a label farther than this from its point gets a leader
+constexpr double kLabelSize = 6.5;    // points
+constexpr double kLabelDrop = 0.7;    // from the tick's end to the top of a label at rest
+constexpr double kLeaderFrom = 2.6;   // a label farther than this from its point gets a leader
+constexpr double kCrowdedDisc = 1.5;  // the cost of a star disc within kDiscClearance of a label
 
 // The labels of one page as they are placed, by k = 1..13.
 struct Labels {
@@ -119,10 +120,12 @@ bool BestLabel(const Labels& labels, const std::vector<TrackPiece>& pieces, int 
                          (item.box.top + item.box.bottom) / 2};
       const Point off = Sub(centre, m.point);
       const bool inner = off.x * m.inward.x + off.y * m.inward.y > 0;
-      const double cost =
-          distance + 0.05 * Length(d) +
-          (NearerToAnotherMark(labels.marks, k, item.box, distance, s) ? 4 * s : 0) +
-          (NearOtherLeg(item.box, others, s) ? 2 * s : 0) + (inner ? 5 * s : 0);
+      double cost = distance + 0.05 * Length(d) +
+                    (NearerToAnotherMark(labels.marks, k, item.box, distance, s) ? 4 * s : 0) +
+                    (NearOtherLeg(item.box, others, s) ? 2 * s : 0) + (inner ? 5 * s : 0);
+      if (cost >= best) continue;
+      // A star disc of any size within kDiscClearance costs kCrowdedDisc, each.
+      cost += kCrowdedDisc * s * Crowding(near, item.box, kDiscClearance * s);
       if (cost >= best) continue;
       if (!LabelClear(c, m, item, near)) continue;
       best = cost;

@@ -33,7 +33,8 @@ void PlaceLabelsAt(const Furnishing& c, const DateMarks& marks, const LabelCorre
 // clear place (as in PlaceLabelsAt, clear of all the other labels) of least cost: its distance
 // from its point, 0.05 of its move, 4 mm more nearer to another mark's point, 2 mm more within
 // 2 mm of another leg of the track (pieces beyond the mark's kOwnStretch), 5 mm more on the
-// mark's inner side; places within 0.3 mm of the tick's end are not taken. Three rounds, the
+// mark's inner side, 1.5 mm more for each star disc (of any size) within kDiscClearance; places
+// within 0.3 mm of the tick's end are not taken. Three rounds, the
 // first from rest; a label with no clear place keeps its last choice (rest in the first round)
 // and is not free. The labels' boxes join clutter.
 void ChooseLabelPlaces(const Furnishing& c, const DateMarks& marks,

@@ -15,31 +15,39 @@ namespace {
 constexpr double kNameSize = 6.0;   // points
 constexpr double kNameReach = 12;   // how far a name may move from its figure's middle
 constexpr double kNameSpace = 1.5;  // more across, beside a name
+constexpr double kCrowdedDisc = 6;  // the cost of a star disc within kDiscClearance of a name
 
-// Moves a name to the nearest place within reach (rings 0.5 mm apart) that lies inside the
-// frame and is clear of near; false, the name unmoved, when there is none.
+// Moves a name to the place within reach (rings 0.5 mm apart) inside the frame and clear of
+// near of least cost: its distance, and kCrowdedDisc for each star disc within kDiscClearance;
+// false, the name unmoved, when none is clear.
 bool PlaceNear(const Furnishing& c, PageItem& item, const Clutter& near, double reach) {
   const double s = c.layout.scale;
   const double step = 0.5 * s;
-  for (double r = 0; r <= reach; r += step) {
+  double best = 1e300;
+  Point chosen;
+  for (double r = 0; r <= reach && r < best; r += step) {
     const int turns = r == 0 ? 1 : static_cast<int>(std::ceil(2 * std::numbers::pi * r / step));
     for (int t = 0; t < turns; ++t) {
       const double angle = 2 * std::numbers::pi * t / turns;
       const Point d{r * std::cos(angle), r * std::sin(angle)};
       const Box box = Shift(item.box, d);
       if (!HoldingFrame(c.layout, box, kClearance * s)) continue;
+      const double cost = r + kCrowdedDisc * s * Crowding(near, box, kDiscClearance * s);
+      if (cost >= best) continue;
       if (!Clear(near, box, kClearance * s, kTextGap * s)) continue;
-      MoveText(item, d.x, d.y);
-      return true;
+      best = cost;
+      chosen = d;
     }
   }
-  return false;
+  if (best == 1e300) return false;
+  MoveText(item, chosen.x, chosen.y);
+  return true;
 }
 
 }  // namespace
 
-void PlaceNames(const Furnishing& c, const SkyContent& content, const Clutter& faint,
-                Clutter& clutter, PlacementReport& report) {
+void PlaceNames(const Furnishing& c, const SkyContent& content, Clutter& clutter,
+                PlacementReport& report) {
   if (!content.figureNames) return;
   const double s = c.layout.scale;
   for (const SkyFigure& figure : content.figures) {
@@ -62,17 +70,7 @@ void PlaceNames(const Furnishing& c, const SkyContent& content, const Clutter& f
              anchor.y - (item.box.top + item.box.bottom) / 2);
     item.haloWidth = 0.3 * s;
     item.haloColour = c.scheme.paper;
-    const Box region = Grow(item.box, kNameReach * s);
-    // First a place within half the reach that hides no star at all, then one anywhere
-    // within reach clear of the bright ones.
-    Clutter everyStar = clutter;
-    everyStar.discCentre.insert(everyStar.discCentre.end(), faint.discCentre.begin(),
-                                faint.discCentre.end());
-    everyStar.discRadius.insert(everyStar.discRadius.end(), faint.discRadius.begin(),
-                                faint.discRadius.end());
-    bool placed = PlaceNear(c, item, Near(everyStar, region), kNameReach * s / 2);
-    if (!placed) placed = PlaceNear(c, item, Near(clutter, region), kNameReach * s);
-    if (!placed) {
+    if (!PlaceNear(c, item, Near(clutter, Grow(item.box, kNameReach * s)), kNameReach * s)) {
       ++report.namesDropped;
       continue;
     }

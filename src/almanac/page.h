@@ -61,6 +61,8 @@ struct PathStep {
 };
 
 enum class TextWeight { Normal, Bold };
+// Upright, or italic (a star's Latin Bayer letter).
+enum class TextSlant { Upright, Italic };
 
 struct PageItem {
   enum class Kind { Disc, Path, Text } kind = Kind::Disc;
@@ -71,20 +73,33 @@ struct PageItem {
   // Disc: centre and diameter; a halo of haloWidth around it in haloColour (none when 0).
   Point centre;
   double diameter = 0;
-  // Path: its steps, stroked at lineWidth, dashed when dash > 0 (dash and gap of that length).
+  // Path: its steps, stroked at lineWidth, dashed when dash > 0 (dash and gap of that length,
+  // square ends). A pattern in dashes instead (when not empty) alternates on and off lengths,
+  // mm, from an on one, each on length with round ends that reach half the width beyond it, so
+  // that an on length of 0 is a round dot. With fill, filled in colour instead (even-odd: a
+  // point inside an odd number of its closed subpaths is painted) and not stroked.
   std::vector<PathStep> steps;
   double lineWidth = 0;
   double dash = 0;
+  std::vector<double> dashes;
+  bool fill = false;
   // Text: one line in the text face at size points, its left end at origin.x, its baseline at
   // origin.y; box holds its logical extents on the page (ascent to descent, advance width).
   std::string text;
   double size = 0;
   TextWeight weight = TextWeight::Normal;
+  TextSlant slant = TextSlant::Upright;
   Point origin;
   Box box;
   // Disc and text: a paper-coloured border this wide (mm) around the ink; none when 0.
   double haloWidth = 0;
   Colour haloColour;
+  // The class of the item's element in the SVG ("near-sun"); none when empty.
+  std::string svgClass;
+  // The SVG group of its own inside its layer's group ("track-3": <g id="track-3"
+  // class="track track-3">), for items that belong together; empty: none. The items of one
+  // group follow each other in the page's order.
+  std::string group;
 };
 
 struct Page {
@@ -95,6 +110,9 @@ struct Page {
   Colour paper;
   std::vector<Box> sky;         // the frame's rectangles (one for a field, two strips for the band)
   std::vector<PageItem> items;  // in drawing order
+  // Pages printed after this one in the PDF (the year's events table, when the chart leaves no
+  // room for it); the SVG carries them below this one (StackedPage), the PNG leaves them out.
+  std::vector<Page> following;
 };
 
 // Points to millimetres.

@@ -60,7 +60,7 @@ struct TitleTexts {
 };
 
 TitleTexts TitleTextsOf(const Furnishing& c, double starsEquinox) {
-  const char* name = PlanetName(c.settings.planet);
+  const char* name = c.heading != nullptr ? c.heading : PlanetName(c.settings.planet);
   TitleTexts texts;
   texts.title =
       (name != nullptr ? std::string(name) + " " : std::string()) + std::to_string(c.settings.year);

@@ -26,6 +26,7 @@ struct Furnishing {
   const Scheme& scheme;
   const TextFace& face;
   Page& page;
+  const char* heading = nullptr;  // the title's words before the year; nullptr: the planet's name
 };
 
 // The round values the field's grid was drawn at, for the scales to number.
@@ -56,7 +57,7 @@ constexpr double kTitleKeyGap = 5;
 // the paper's left.
 double TitleRight(const Furnishing& c, double starsEquinox);
 
-// The planet's Romanian name and the year, and a subtitle naming the stars' equinox
+// The planet's Romanian name (or c.heading) and the year, and a subtitle naming the stars' equinox
 // (starsEquinox, a Julian year) and the ephemeris and frame of the track: on one line when it
 // ends kTitleKeyGap short of keyLeft, else on two, at the largest size from 7.5 points down to
 // 6 at which both end short of it (at 6 points when none does).

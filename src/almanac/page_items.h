@@ -18,7 +18,9 @@ PageItem LineItem(Layer layer, const Colour& colour, double width, Point a, Poin
 // The sky positions of a line (consecutive places joined) as runs of page points: a band line
 // breaks where it changes strip, each side running on past its strip's edge to the next point
 // so that the clip ends it on the edge; a field line breaks where it jumps across the sky.
+// sources, when given, receives for every point of every run the index of the place it shows.
 std::vector<std::vector<Point>> SkyRuns(const ChartSettings& settings, const PageLayout& layout,
-                                        const std::vector<SkyStar>& places);
+                                        const std::vector<SkyStar>& places,
+                                        std::vector<std::vector<int>>* sources = nullptr);
 
 }  // namespace traseu::almanac

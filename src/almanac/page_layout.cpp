@@ -11,8 +11,9 @@ namespace traseu::almanac {
 
 namespace {
 
-// The title, two lines of subtitle and the key, mm at A4 (times the layout's scale).
-constexpr double kTitleRoom = 11;
+// The title and two lines of subtitle, and beside them the key's four rows (the fourth the
+// events'), mm at A4 (times the layout's scale).
+constexpr double kTitleRoom = 14;
 // Room beside the frames for their scales, mm at A4 (times the layout's scale).
 constexpr double kBandLeft = 2;     // the declination ticks
 constexpr double kBandRight = 11;   // the declination values
@@ -23,8 +24,8 @@ constexpr double kFieldRight = 13;  // the grid's degrees, "−12°30′"
 constexpr double kFieldAbove = 1;   // under the title's room
 constexpr double kFieldBelow = 6;   // the grid's hours
 // Under a field's frame for the key when the title leaves it no room beside the title: from
-// the frame down past the hour numbers, then the key's three rows (key.cpp).
-constexpr double kKeyUnderField = 6.5 + 3 * 3.5;
+// the frame down past the hour numbers, then the key's four rows (key.cpp).
+constexpr double kKeyUnderField = 6.5 + 4 * 3.5;
 
 // The two strips across the room, each of half its height but the gap; deltamax grown where a
 // degree up would stretch past kBandStretch degrees across.

@@ -28,8 +28,14 @@ void Copy(const Colour& c, double out[3]) {
 void Flatten(const Page& page, FlatPage& flat) {
   flat = FlatPage{};
   std::size_t stepCount = 0;
-  for (const PageItem& item : page.items) stepCount += item.steps.size();
+  std::size_t dashCount = 0;
+  for (const PageItem& item : page.items) {
+    stepCount += item.steps.size();
+    dashCount += item.dashes.size();
+  }
+  // Reserved whole, so that the items' pointers into them stay where they point.
   flat.steps.reserve(stepCount);
+  flat.dashes.reserve(dashCount);
   for (const Box& b : page.sky) flat.sky.insert(flat.sky.end(), {b.left, b.top, b.right, b.bottom});
   for (const PageItem& item : page.items) {
     AlmanacItem a{};
@@ -49,6 +55,9 @@ void Flatten(const Page& page, FlatPage& flat) {
     a.stepCount = item.steps.size();
     a.lineWidth = item.lineWidth;
     a.dash = item.dash;
+    a.dashes = flat.dashes.data() + flat.dashes.size();
+    flat.dashes.insert(flat.dashes.end(), item.dashes.begin(), item.dashes.end());
+    a.dashCount = item.dashes.size();
     a.text = item.text.c_str();
     a.size = item.size;
     a.bold = item.weight == TextWeight::Bold ? 1 : 0;
@@ -56,6 +65,8 @@ void Flatten(const Page& page, FlatPage& flat) {
     a.origin[1] = item.origin.y;
     a.haloWidth = item.haloWidth;
     Copy(item.haloColour, a.haloColour);
+    a.fill = item.fill ? 1 : 0;
+    a.italic = item.slant == TextSlant::Italic ? 1 : 0;
     flat.items.push_back(a);
   }
   flat.title = PageTitle(page);
@@ -110,6 +121,11 @@ int PngSide(double mm, int dpi) { return std::max(1L, std::lround(mm * dpi / 25.
 void WritePagePdf(const Page& page, const char* path) {
   FlatPage flat;
   Flatten(page, flat);
+  // The following pages, each flattened, chained behind the first.
+  std::vector<FlatPage> more(page.following.size());
+  for (std::size_t i = 0; i < more.size(); ++i) Flatten(page.following[i], more[i]);
+  for (std::size_t i = 0; i < more.size(); ++i)
+    (i == 0 ? flat : more[i - 1]).drawing.next = &more[i].drawing;
   const AlmanacBackend& module = AlmanacModule();
   WriteOutputWhole(path, kCannotWritePage, [&](OutputFile& file) {
     return module.writePdf(&flat.drawing, WriteToOutputFile, &file);

@@ -23,6 +23,7 @@ struct RenderFilter {
 // The page flattened into the module's records; the page must outlive it.
 struct FlatPage {
   std::vector<AlmanacStep> steps;
+  std::vector<double> dashes;
   std::vector<AlmanacItem> items;
   std::vector<double> sky;
   std::string title;
@@ -50,8 +51,9 @@ double PaperHeight(const Page& page);
 // 300 dpi: 3508 by 2480), at least 1.
 int PngSide(double mm, int dpi);
 
-// Writes the page as a one-page PDF (fonts embedded, PageTitle its title, "traseu" its
-// creator), or as a PNG at dpi (8-bit RGB, the dpi in its pHYs chunk), whole or not at all.
+// Writes the page as a PDF (fonts embedded, PageTitle its title, "traseu" its creator; the
+// pages following it after it, one level deep, each on its own paper) or as a PNG at dpi (the
+// page alone, 8-bit RGB, the dpi in its pHYs chunk), whole or not at all.
 // Throws Failure naming the file when it cannot be written.
 void WritePagePdf(const Page& page, const char* path);
 void WritePagePng(const Page& page, const char* path, int dpi);

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "ephemeris/apparent_place.h"
+#include "ephemeris/year_events.h"
 #include "geometry/band.h"
 #include "geometry/field.h"
 #include "sky/catalogue.h"
 #include "sky/catalogue_equinox.h"
+#include "sky/event_stars.h"
 #include "sky/figure_rules.h"
 #include "sky/figure_table.h"
+#include "sky/planets.h"
 #include "sky/star_record.h"
 #include "sky/track_dates.h"
 
@@ -33,13 +36,34 @@ bool InLayout(const ChartSettings& settings, double alpha, double delta) {
 struct StarGathering {
   const ChartSettings* settings = nullptr;
   SkyContent* content = nullptr;
+  std::vector<EventStar> eventStars;  // the stars of the year's close approaches
 };
+
+// The Hipparcos number of a record's text, 0 when it is none.
+int HipparcosNumber(const char* text) {
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && n > 0 && n < 1000000 ? static_cast<int>(n) : 0;
+}
 
 void GatherStar(const CatalogueStar& star, void* context) {
   auto& g = *static_cast<StarGathering*>(context);
+  if ((g.settings->layout == Layout::Field) && star.magnitude < kLocatorMagnitude)
+    g.content->locatorStars.push_back({star.alpha, star.delta, star.magnitude});
+  KeepEventStar(star, g.eventStars);
   if (!(star.magnitude < g.settings->limitingMagnitude)) return;
   if (!InLayout(*g.settings, star.alpha, star.delta)) return;
   g.content->stars.push_back({star.alpha, star.delta, star.magnitude});
+  if (!(star.magnitude < kLetteredMagnitude) || star.record == nullptr) return;
+  StarRecord record;
+  DecodeStarRecord(star.record, record);
+  g.content->starIds.push_back(
+      {g.content->stars.size() - 1, HipparcosNumber(record.text2), record.text4});
+}
+
+// A place of the figure file that lies on the sky: not a pen lift (99h) nor an unread line.
+bool OnSky(double alpha, double delta) {
+  return alpha >= 0 && alpha <= 24 && delta >= -90 && delta <= 90 && !(alpha == 0 && delta == 0);
 }
 
 // A point line whose two coordinates were read (the reader keeps (0, 0) for the others).
@@ -66,7 +90,13 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
     };
     if (HasPlace(table, s) && CountsForFigureName(settings, TablePoint(table, s), true))
       count(s, TablePoint(table, s));
+    SkyFigure whole;
+    whole.name = figure.name;
     for (int i = s; i <= e - 2; ++i) {
+      if ((settings.layout == Layout::Field) && OnSky(table.alpha[i], table.delta[i]) &&
+          OnSky(table.alpha[i + 1], table.delta[i + 1]))
+        whole.segments.push_back(
+            {table.alpha[i], table.delta[i], table.alpha[i + 1], table.delta[i + 1]});
       const FigurePoint b = TablePoint(table, i + 1);
       if (!KeepFigureSegment(settings, grid, TablePoint(table, i), b)) continue;
       if (HasPlace(table, i + 1) && CountsForFigureName(settings, b, false)) count(i + 1, b);
@@ -83,6 +113,7 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
       if (OnNameSide(side, counted[i])) figure.namePoints[kept++] = figure.namePoints[i];
     figure.namePoints.resize(kept);
     content.figures.push_back(std::move(figure));
+    if (!whole.segments.empty()) content.wholeFigures.push_back(std::move(whole));
     s = e + 1;
     if (c + 1 > table.figures || std::strcmp(table.name[c + 1], "gata!") == 0) return;
   }
@@ -90,7 +121,9 @@ void GatherFigures(const ChartSettings& settings, const PixelGrid& grid, const F
 
 struct TrackGathering {
   const ChartSettings* settings = nullptr;
-  SkyContent* content = nullptr;
+  int planet = 0;
+  std::vector<SkyTrackPoint>* track = nullptr;
+  std::vector<SkyMark>* marks = nullptr;
 };
 
 void GatherTrackPoint(const TrackDate& date, void* context) {
@@ -98,8 +131,7 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
   const ChartSettings& settings = *g.settings;
   SkyTrackPoint point;
   point.day = date.day;
-  ApparentPlace(date.day, settings.planet, point.alpha, point.delta, settings.ephemeris,
-                settings.equinox);
+  ApparentPlace(date.day, g.planet, point.alpha, point.delta, settings.ephemeris, settings.equinox);
   point.inLayout = true;
   if ((settings.layout == Layout::Field)) {
     double px = 0;
@@ -108,23 +140,30 @@ void GatherTrackPoint(const TrackDate& date, void* context) {
                  settings.fieldAlpha, px, py);
     point.inLayout = FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta);
   }
-  const int index = static_cast<int>(g.content->track.size());
-  g.content->track.push_back(point);
+  const int index = static_cast<int>(g.track->size());
+  g.track->push_back(point);
   if (!point.inLayout) return;
   // Every mark the date walk puts on the point: a long step can carry two months' marks.
   for (int k = date.firstMark; date.monthMark && k <= date.month; ++k)
-    g.content->marks.push_back({k, index, "1." + std::to_string(MarkMonthText(k))});
-  if (date.yearEnd)
-    g.content->marks.push_back({13, index, "31." + std::to_string(MarkMonthText(13))});
+    g.marks->push_back({k, index, "1." + std::to_string(MarkMonthText(k))});
+  if (date.yearEnd) g.marks->push_back({13, index, "31." + std::to_string(MarkMonthText(13))});
 }
 
 }  // namespace
+
+void GatherTrack(const ChartSettings& settings, int planet, std::vector<SkyTrackPoint>& track,
+                 std::vector<SkyMark>& marks) {
+  track.clear();
+  marks.clear();
+  TrackGathering gathering{&settings, planet, &track, &marks};
+  WalkTrackDates(settings.year, settings.step, GatherTrackPoint, &gathering);
+}
 
 void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
                const char* figuresPath, SkyContent& content) {
   content = SkyContent{};
   content.equinox = CatalogueEquinox(cataloguePath);
-  StarGathering stars{&settings, &content};
+  StarGathering stars{&settings, &content, {}};
   ReadCatalogue(cataloguePath, GatherStar, &stars);
 
   content.figureLines = AnswerIsYes(settings.figuresAnswer);
@@ -138,8 +177,10 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
   }
 
   if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
-  TrackGathering track{&settings, &content};
-  WalkTrackDates(settings.year, settings.step, GatherTrackPoint, &track);
+  GatherTrack(settings, settings.planet, content.track, content.marks);
+  // Planet 0 (the overview's sky, no track of its own) has no events.
+  if (settings.planet >= kFirstPlanet && settings.planet <= kLastPlanet)
+    content.events = YearEvents(settings.year, settings.planet, stars.eventStars, content.equinox);
 }
 
 }  // namespace traseu::almanac

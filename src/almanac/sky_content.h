@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "almanac/finder_sky.h"
+#include "ephemeris/planet_event.h"
 #include "sky/chart_settings.h"
 #include "sky/pixel_grid.h"
 
@@ -45,14 +47,35 @@ struct SkyMark {
   std::string text;  // "1.3", "31.12": the day, a point and the month
 };
 
+// Stars brighter than this may carry a text (a Bayer letter, a Flamsteed number, a name).
+constexpr double kLetteredMagnitude = 5.5;
+// The locator inset of a field shows the stars brighter than this.
+constexpr double kLocatorMagnitude = 4.5;
+
+// What the catalogue says of a drawn star brighter than kLetteredMagnitude.
+struct SkyStarId {
+  std::size_t star = 0;     // index into SkyContent::stars
+  int hip = 0;              // Hipparcos number (bytes 32..38), 0 when none
+  std::string designation;  // bytes 46..54 ("kap1 Scl", "c Psc", "61 Cyg"), or empty
+};
+
 struct SkyContent {
-  std::vector<SkyStar> stars;  // brighter than the limit and inside the band or field
+  std::vector<SkyStar> stars;         // brighter than the limit and inside the band or field
+  std::vector<SkyStarId> starIds;     // those of them brighter than kLetteredMagnitude
+  std::vector<SkyStar> locatorStars;  // field: every star brighter than kLocatorMagnitude
+  // Field: every figure of the file with every segment between two places, whatever the
+  // classic rules keep (the locator shows the figures around the field); no name points.
+  std::vector<SkyFigure> wholeFigures;
+  FinderSky finder;  // names, boundaries and the Milky Way (ReadFinderSky)
   std::vector<SkyFigure> figures;
   bool figureLines = false;  // the figures answer asked for the lines
   bool figureNames = false;  // and for the names
   std::vector<SkyTrackPoint> track;
   std::vector<SkyMark> marks;
   double equinox = 2000;  // the Julian year of the catalogue's positions (CatalogueEquinox)
+  // The year's events of the planet (YearEvents, month rows included) with the catalogue's stars
+  // brighter than kEventStarMagnitude, on the catalogue's equinox.
+  std::vector<PlanetEvent> events;
 };
 
 // Gathers the content of the chart of settings: the stars of the catalogue at cataloguePath,
@@ -60,9 +83,15 @@ struct SkyContent {
 // the year at the settings' step with its marks. Keeps the classic chart's rules: stars with
 // m < limitingMagnitude strictly inside the band or field, the segments and name points of
 // KeepFigureSegment and CountsForFigureName on the classic canvas's pixel grid, marks where the
-// date walk sets them (on the field only when the field holds the point). Throws Failure for a bad
-// data file as the classic readers do.
+// date walk sets them (on the field only when the field holds the point), and the year's events
+// from the stars of the same pass. Throws Failure for a bad data file as the classic readers do.
 void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
                const char* figuresPath, SkyContent& content);
+
+// The track of planet (1..7) for the year of settings at its step, by its ephemeris and frame,
+// into track, with its thirteen marks into marks, as GatherSky gathers the chart's own planet
+// (a field's points flagged by whether the field holds them, marks only on those).
+void GatherTrack(const ChartSettings& settings, int planet, std::vector<SkyTrackPoint>& track,
+                 std::vector<SkyMark>& marks);
 
 }  // namespace traseu::almanac

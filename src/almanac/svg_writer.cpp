@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "almanac/page_render.h"
+#include "almanac/page_stack.h"
 #include "almanac/text_family.h"
 #include "base/output_file.h"
 
@@ -75,8 +76,17 @@ void Halo(std::string& out, const PageItem& item, const char* more) {
   out += " paint-order=\"stroke\"";
 }
 
+// The item's class attribute, " class=\"near-sun\"", or nothing.
+std::string ClassOf(const PageItem& item) {
+  if (item.svgClass.empty()) return "";
+  std::string out = " class=\"";
+  Escaped(out, item.svgClass);
+  return out + "\"";
+}
+
 void Item(std::string& out, const PageItem& item) {
-  const char* clip = item.clipToSky ? " clip-path=\"url(#sky)\"" : "";
+  // The class after the element's own attributes, with the clip.
+  const std::string clip = ClassOf(item) + (item.clipToSky ? " clip-path=\"url(#sky)\"" : "");
   switch (item.kind) {
     case PageItem::Kind::Disc:
       out += "<circle cx=\"";
@@ -112,9 +122,22 @@ void Item(std::string& out, const PageItem& item) {
             break;
         }
       }
+      if (item.fill) {
+        out += "\" fill=\"" + Hex(item.colour) + "\" fill-rule=\"evenodd\" stroke=\"none\"";
+        out += clip;
+        out += "/>\n";
+        break;
+      }
       out += "\" fill=\"none\" stroke=\"" + Hex(item.colour) + "\" stroke-width=\"";
       Number(out, item.lineWidth);
-      if (item.dash > 0) {
+      if (!item.dashes.empty()) {
+        out += "\" stroke-dasharray=\"";
+        for (std::size_t i = 0; i < item.dashes.size(); ++i) {
+          if (i > 0) out += ' ';
+          Number(out, item.dashes[i]);
+        }
+        out += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+      } else if (item.dash > 0) {
         out += "\" stroke-dasharray=\"";
         Number(out, item.dash);
         out += ' ';
@@ -135,6 +158,7 @@ void Item(std::string& out, const PageItem& item) {
       Number(out, item.size * kMmPerPoint);
       out += "\"";
       if (item.weight == TextWeight::Bold) out += " font-weight=\"bold\"";
+      if (item.slant == TextSlant::Italic) out += " font-style=\"italic\"";
       out += " fill=\"" + Hex(item.colour) + "\"";
       Halo(out, item, " stroke-linejoin=\"round\"");
       out += clip;
@@ -148,6 +172,7 @@ void Item(std::string& out, const PageItem& item) {
 }  // namespace
 
 std::string PageSvg(const Page& page) {
+  if (!page.following.empty()) return PageSvg(StackedPage(page));
   std::string out;
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
   // The paper as printed; a turned sheet goes onto it in one group turned a quarter.
@@ -185,8 +210,25 @@ std::string PageSvg(const Page& page) {
   for (int layer = 0; layer < kLayerCount; ++layer) {
     const char* name = LayerName(static_cast<Layer>(layer));
     out += std::string("<g id=\"") + name + "\" class=\"" + name + "\">\n";
-    for (const PageItem& item : page.items)
-      if (static_cast<int>(item.layer) == layer) Item(out, item);
+    // A run of items of one group of their own stands in a group inside the layer's.
+    const std::string* open = nullptr;
+    for (const PageItem& item : page.items) {
+      if (static_cast<int>(item.layer) != layer) continue;
+      if (open != nullptr && *open != item.group) {
+        out += "</g>\n";
+        open = nullptr;
+      }
+      if (open == nullptr && !item.group.empty()) {
+        out += "<g id=\"";
+        Escaped(out, item.group);
+        out += std::string("\" class=\"") + name + " ";
+        Escaped(out, item.group);
+        out += "\">\n";
+        open = &item.group;
+      }
+      Item(out, item);
+    }
+    if (open != nullptr) out += "</g>\n";
     out += "</g>\n";
   }
   if (page.turned) out += "</g>\n";

@@ -15,23 +15,27 @@ const AlmanacBackend& AlmanacModule() {
   return *static_cast<const AlmanacBackend*>(table);
 }
 
-Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight) {
+Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,
+            TextSlant slant) {
   double box[4] = {0, 0, 0, 0};
-  face.backend->measureText(text.c_str(), size, weight == TextWeight::Bold ? 1 : 0, box);
+  face.backend->measureText(text.c_str(), size, weight == TextWeight::Bold ? 1 : 0,
+                            slant == TextSlant::Italic ? 1 : 0, box);
   return {box[0], box[1], box[2], box[3]};
 }
 
 PageItem TextItem(const TextFace& face, Layer layer, const std::string& text, double size,
-                  TextWeight weight, double x, double baseline, const Colour& colour) {
+                  TextWeight weight, double x, double baseline, const Colour& colour,
+                  TextSlant slant) {
   PageItem item;
   item.kind = PageItem::Kind::Text;
   item.layer = layer;
   item.text = text;
   item.size = size;
   item.weight = weight;
+  item.slant = slant;
   item.colour = colour;
   item.origin = {x, baseline};
-  const Box ink = TextInk(face, text, size, weight);
+  const Box ink = TextInk(face, text, size, weight, slant);
   item.box = {x + ink.left, baseline + ink.top, x + ink.right, baseline + ink.bottom};
   return item;
 }

@@ -15,11 +15,13 @@ struct TextFace {
 };
 
 // The ink box of text at size points relative to its origin (the left end of its baseline), mm.
-Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight);
+Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,
+            TextSlant slant = TextSlant::Upright);
 
 // A text item with its box filled in: left end at x, baseline at y.
 PageItem TextItem(const TextFace& face, Layer layer, const std::string& text, double size,
-                  TextWeight weight, double x, double baseline, const Colour& colour);
+                  TextWeight weight, double x, double baseline, const Colour& colour,
+                  TextSlant slant = TextSlant::Upright);
 
 // Moves a text item by (dx, dy), its box with it.
 void MoveText(PageItem& item, double dx, double dy);

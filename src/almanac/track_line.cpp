@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "almanac/near_sun_track.h"
 #include "almanac/page_geometry.h"
 #include "almanac/page_items.h"
 #include "ephemeris/julian_day.h"
 
 namespace traseu::almanac {
 
-namespace {
-
-// A smooth curve through every point of run (Catmull-Rom, as cubic Bezier pieces): it passes
-// through each point exactly and turns with the neighbours.
 void SmoothThrough(PageItem& item, const std::vector<Point>& run) {
   if (run.empty()) return;
   MoveTo(item, run[0]);
@@ -27,7 +24,25 @@ void SmoothThrough(PageItem& item, const std::vector<Point>& run) {
   }
 }
 
-}  // namespace
+void AppendChords(const PageItem& item, int run, std::vector<TrackPiece>& pieces) {
+  if (item.steps.empty()) return;
+  double along = 0;
+  Point last = item.steps[0].c[0];
+  for (const PathStep& step : item.steps) {
+    if (step.kind != PathStep::Kind::Curve) continue;
+    const Point p0 = last;
+    for (int k = 1; k <= 4; ++k) {
+      const double t = k / 4.0;
+      const double u = 1 - t;
+      const Point q = Add(Add(Mul(p0, u * u * u), Mul(step.c[0], 3 * u * u * t)),
+                          Add(Mul(step.c[1], 3 * u * t * t), Mul(step.c[2], t * t * t)));
+      pieces.push_back({last, q, run, along});
+      along += Length(Sub(q, last));
+      last = q;
+    }
+    last = step.c[2];
+  }
+}
 
 void AddTrackLine(const Furnishing& c, const SkyContent& content, bool dots,
                   std::vector<TrackPiece>& pieces) {
@@ -35,27 +50,17 @@ void AddTrackLine(const Furnishing& c, const SkyContent& content, bool dots,
   std::vector<SkyStar> places;
   for (const SkyTrackPoint& p : content.track) places.push_back({p.alpha, p.delta, 0});
   int runIndex = 0;
-  for (const auto& run : SkyRuns(c.settings, c.layout, places)) {
+  std::vector<std::vector<int>> sources;  // the track point of each run point
+  const auto runs = SkyRuns(c.settings, c.layout, places, &sources);
+  const std::vector<DaySpan> nearSun = NearSunSpans(c.settings, content.events);
+  for (const auto& run : runs) {
     PageItem item = PathItem(Layer::Track, c.scheme.track, kTrackLine * s, true);
     SmoothThrough(item, run);
-    double along = 0;
-    // The placement keeps off the curve as drawn: each piece in four chords.
-    Point last = run[0];
-    for (const PathStep& step : item.steps) {
-      if (step.kind != PathStep::Kind::Curve) continue;
-      const Point p0 = last;
-      for (int k = 1; k <= 4; ++k) {
-        const double t = k / 4.0;
-        const double u = 1 - t;
-        const Point q = Add(Add(Mul(p0, u * u * u), Mul(step.c[0], 3 * u * u * t)),
-                            Add(Mul(step.c[1], 3 * u * t * t), Mul(step.c[2], t * t * t)));
-        pieces.push_back({last, q, runIndex, along});
-        along += Length(Sub(q, last));
-        last = q;
-      }
-      last = step.c[2];
-    }
-    c.page.items.push_back(std::move(item));
+    // The placement keeps off the curve as drawn.
+    AppendChords(item, runIndex, pieces);
+    std::vector<double> days;
+    for (int point : sources[runIndex]) days.push_back(content.track[point].day);
+    AddTrackRun(c, nearSun, std::move(item), days);
     ++runIndex;
   }
   if (dots) {

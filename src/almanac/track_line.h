@@ -23,8 +23,18 @@ struct TrackPiece {
   double along = 0;
 };
 
+// Adds to item (a path) a smooth curve through every point of run (Catmull-Rom, as cubic Bezier
+// pieces): it passes through each point exactly, a curve end at each, and turns with the
+// neighbours; the ends of the run take themselves as their missing neighbours.
+void SmoothThrough(PageItem& item, const std::vector<Point>& run);
+
+// The curve pieces of item (from SmoothThrough) as drawn, four chords each, appended to pieces
+// as the run numbered run, along measured from the item's first point.
+void AppendChords(const PageItem& item, int run, std::vector<TrackPiece>& pieces);
+
 // Draws the track of content on c.page, one path a run of the line (SkyRuns), clipped to the
-// frame: a curve through every point exactly (Catmull-Rom as cubic Bezier pieces); with dots a
+// frame: a curve through every point exactly (Catmull-Rom as cubic Bezier pieces), lighter and
+// dashed where the planet stands near the Sun (AddTrackRun, NearSunSpans); with dots a
 // bead 1.5 line widths wide on every stepped date, in the labels' colour. Appends the line as
 // drawn to pieces, each curve piece as four chords, run by run.
 void AddTrackLine(const Furnishing& c, const SkyContent& content, bool dots,

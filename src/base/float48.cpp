@@ -1,6 +1,5 @@
 #include "base/float48.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,20 +12,6 @@ constexpr int kExponentBias = 129;
 constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 39;  // the leading 1 of the significand
 
 }  // namespace
-
-double DecodeFloat48(const std::uint8_t bytes[6]) {
-  const int e = bytes[0];
-  if (e == 0) return 0.0;
-  std::uint64_t f = 0;
-  for (int i = 5; i >= 1; --i) f = (f << 8) | bytes[i];
-  const std::uint64_t sign = (f >> 39) & 1;
-  f &= kHiddenBit - 1;
-  // The same value as a double, built from its fields: e - 129 lies in -128..126, well inside
-  // the double's normal range, and the 39 fraction bits fill the top of its 52, so every pattern
-  // gives a finite value exactly.
-  const std::uint64_t exponent = static_cast<std::uint64_t>(e - kExponentBias + 1023);
-  return std::bit_cast<double>((sign << 63) | (exponent << 52) | (f << 13));
-}
 
 bool EncodeFloat48(double value, std::uint8_t bytes[6]) {
   if (!std::isfinite(value)) return false;

@@ -19,13 +19,14 @@ void DrawFigureTable(const ChartSettings& settings, const FigureTable& table) {
   const bool names = AnswerIsYes(settings.namesAnswer);
   auto point = [&](int i) { return TablePoint(table, i); };
   const PixelGrid grid = CanvasGrid();
+  // The points of a figure that count for its name, at most one per line of the figure; each
+  // figure fills it from the start and reads only what it filled.
+  FigurePoint counted[kMaxFigureLines];
   int s = 2;
   for (int c = 1; c <= table.figures && c <= kMaxFigureHeaders; ++c) {
     const int e = s + table.count[c];
     // A table that ReadFigures accepted always passes; any other stops here, inside the arrays.
     if (table.count[c] < 0 || s > kMaxFigureLines || e - 1 > kMaxFigureLines) return;
-    // The points that count for the name, at most one per line of the figure.
-    FigurePoint counted[kMaxFigureLines];
     int k = 0;
     if (CountsForFigureName(settings, point(s), true)) counted[k++] = point(s);
     for (int i = s; i <= e - 2; ++i) {

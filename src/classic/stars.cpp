@@ -1,9 +1,12 @@
 #include "classic/stars.h"
 
+#include <cstddef>
+
+#include "classic/canvas_grid.h"
 #include "classic/current_point.h"
-#include "classic/layout_projection.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
+#include "sky/layout_pixel.h"
 
 namespace traseu {
 
@@ -40,28 +43,40 @@ void DrawStarSymbol(double magnitude) {
 
 namespace {
 
-// What DrawStars hands to each record.
+// What DrawStars hands to each block of records: the settings and the layout planned for them.
 struct StarPass {
   const ChartSettings* settings = nullptr;
+  LayoutPlan layout;
 };
 
-// Places and draws the star of one record.
-void DrawRecord(const CatalogueStar& star, void* context) {
-  const ChartSettings& settings = *static_cast<StarPass*>(context)->settings;
-  ResetCurrentPoint();
-  // Only the three reals at the front matter to the chart; the rest of the record is left.
-  if (star.magnitude < settings.limitingMagnitude)
-    ProjectIntoLayout(settings, star.alpha, star.delta, {.band = true, .field = true});
-  // Every record draws its symbol: one that was not placed sits at (-10, -10), off the screen.
-  SetColor(settings.starColour);
-  DrawStarSymbol(star.magnitude);
+// Places and draws the stars of one block of records. Every record resets the CurrentPoint,
+// sets the star colour and draws its symbol at the CurrentPoint; a record that is not placed
+// draws at (-10, -10), where every symbol falls wholly off the canvas and leaves nothing, on
+// the canvas or in the record. So the colour is set once for the block, and a record that is
+// not placed only resets the CurrentPoint: the same canvas, record and state at the end.
+void DrawBlock(const CatalogueStar* stars, std::size_t count, void* context) {
+  const StarPass& pass = *static_cast<StarPass*>(context);
+  const double limit = pass.settings->limitingMagnitude;
+  const LayoutPlan layout = pass.layout;
+  SetColor(pass.settings->starColour);
+  for (std::size_t i = 0; i < count; ++i) {
+    const CatalogueStar& star = stars[i];
+    long long x = 0;
+    long long y = 0;
+    if (star.magnitude < limit && PlannedPixel(layout, star.alpha, star.delta, x, y)) {
+      StoreCurrentPoint(x, y);
+      DrawStarSymbol(star.magnitude);
+    } else {
+      ResetCurrentPoint();
+    }
+  }
 }
 
 }  // namespace
 
 void DrawStars(const ChartSettings& settings, const char* path) {
-  StarPass pass{&settings};
-  ReadCatalogue(path, DrawRecord, &pass);
+  StarPass pass{&settings, PlanLayout(settings, CanvasGrid(), {.band = true, .field = true})};
+  ReadCatalogueBlocks(path, DrawBlock, &pass);
 }
 
 }  // namespace traseu

@@ -1,10 +1,11 @@
 #include "classic/track.h"
 
+#include "classic/canvas_grid.h"
 #include "classic/current_point.h"
-#include "classic/layout_projection.h"
 #include "classic/number_text.h"
 #include "display/graphics.h"
 #include "ephemeris/apparent_place.h"
+#include "sky/layout_pixel.h"
 
 namespace traseu {
 
@@ -31,14 +32,35 @@ void DrawDateMark(const ChartSettings& settings, int k) {
   PutPixel(x, y, settings.planetColour);
 }
 
-// What DrawTrack hands to each point through the date walk.
+// The track's layout: the field's test, not the band's.
+LayoutPlan TrackLayout(const ChartSettings& settings) {
+  return PlanLayout(settings, CanvasGrid(), {.band = false, .field = true});
+}
+
+// ProjectTrackPoint with the layout planned.
+void ProjectWithPlan(const ChartSettings& settings, const LayoutPlan& layout, double day) {
+  ResetCurrentPoint();
+  double alpha = 0;
+  double delta = 0;
+  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris, settings.equinox);
+  // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
+  // a mark on it are still written from that corner.
+  long long x = 0;
+  long long y = 0;
+  if (PlannedPixel(layout, alpha, delta, x, y)) StoreCurrentPoint(x, y);
+}
+
+// What DrawTrack hands to each point through the date walk: the settings and their layout,
+// planned once for the year's points.
 struct TrackPass {
   const ChartSettings* settings = nullptr;
+  LayoutPlan layout;
 };
 
 void DrawTrackPoint(const TrackDate& date, void* context) {
-  const ChartSettings& settings = *static_cast<TrackPass*>(context)->settings;
-  ProjectTrackPoint(settings, date.day);
+  const TrackPass& pass = *static_cast<TrackPass*>(context);
+  const ChartSettings& settings = *pass.settings;
+  ProjectWithPlan(settings, pass.layout, date.day);
   if (date.monthMark) {
     for (int k = date.firstMark; k <= date.month; ++k) DrawDateMark(settings, k);
   } else {
@@ -51,18 +73,12 @@ void DrawTrackPoint(const TrackDate& date, void* context) {
 }  // namespace
 
 void ProjectTrackPoint(const ChartSettings& settings, double day) {
-  ResetCurrentPoint();
-  double alpha = 0;
-  double delta = 0;
-  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris, settings.equinox);
-  // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
-  // a mark on it are still written from that corner.
-  ProjectIntoLayout(settings, alpha, delta, {.band = false, .field = true});
+  ProjectWithPlan(settings, TrackLayout(settings), day);
 }
 
 void DrawTrack(const ChartSettings& settings) {
-  if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
-  TrackPass pass{&settings};
+  if (settings.layout != Layout::Band && settings.layout != Layout::Field) return;
+  TrackPass pass{&settings, TrackLayout(settings)};
   WalkTrackDates(settings.year, settings.step, DrawTrackPoint, &pass);
 }
 

@@ -126,21 +126,34 @@ TextBox TextExtent(const char* text, int size) {
 
 void OutTextXY(int x, int y, const char* text) {
   const int size = graphicsState.textSize;
+  const int colour = graphicsState.colour;
+  Canvas& target = *drawTarget.canvas;
+  GraphicsRecord& record = *drawTarget.record;
+  VisibleLine visible;
+  // With the target's record off and the corner within a quarter of the int range, the strokes are
+  // drawn straight away: the canvas clips them as it clips every line, and their ends come from
+  // Round, within 16 bits of the corner, so no sum overflows. Nothing is told from the text's
+  // box then, and the box is not worked out.
+  constexpr int kNear = 1 << 29;
+  if (!record.kept && x > -kNear && x < kNear && y > -kNear && y < kNear) {
+    if (text == nullptr) return;
+    ForEachStroke(text, std::strlen(text), size, [&](int x1, int y1, int x2, int y2) {
+      RasterLine(target, x + x1, y + y1, x + x2, y + y2, colour, false, visible);
+    });
+    return;
+  }
   const TextBox box = TextExtent(text, size);
   if (box.width == 0) return;
   // Texts wholly off the canvas draw and record nothing; the others are near enough for their
   // pixel coordinates to fit an int.
-  Canvas& target = *drawTarget.canvas;
   if (static_cast<long long>(x) + box.width <= 0 || x >= target.width ||
       static_cast<long long>(y) + box.height <= 0 ||
       static_cast<long long>(y) + box.top >= target.height)
     return;
-  const int colour = graphicsState.colour;
-  VisibleLine visible;
   ForEachStroke(text, std::strlen(text), size, [&](int x1, int y1, int x2, int y2) {
     RasterLine(target, x + x1, y + y1, x + x2, y + y2, colour, false, visible);
   });
-  RecordText(*drawTarget.record, x, y, size, colour, text);
+  RecordText(record, x, y, size, colour, text);
 }
 
 void ForEachTextStroke(const char* text, std::size_t count, int size, TextStroke stroke,

@@ -47,6 +47,14 @@ void WritePng(const char* path, int scale, bool printColours) {
     if (y % scale != 0) return row.data();
     const std::uint8_t* source = canvas.pixels.data() + static_cast<std::size_t>(y / scale) *
                                                             static_cast<std::size_t>(width);
+    if (scale == 1) {  // the usual case: two canvas pixels a byte, a loop the compiler widens
+      const auto pairs = static_cast<std::size_t>(width) / 2;
+      std::uint8_t* out = row.data();
+      for (std::size_t i = 0; i < pairs; ++i)
+        out[i] = static_cast<std::uint8_t>((source[2 * i] & 15) << 4 | (source[2 * i + 1] & 15));
+      if (width % 2 != 0) out[pairs] = static_cast<std::uint8_t>((source[2 * pairs] & 15) << 4);
+      return row.data();
+    }
     std::fill(row.begin(), row.end(), std::uint8_t{0});
     std::size_t out = 0;
     for (int x = 0; x < width; ++x) {

@@ -52,7 +52,8 @@ bool RasterLine(Canvas& target, int x1, int y1, int x2, int y2, int colour, bool
   const long long sign = db < 0 ? -1 : 1;
   std::uint64_t rem = 0;
   std::uint64_t quot = 0;
-  if (da > 0) quot = MulDiv(adb, static_cast<std::uint64_t>(aFrom - a1), da, rem);
+  // A line that starts on the canvas starts at quotient and remainder 0.
+  if (da > 0 && aFrom > a1) quot = MulDiv(adb, static_cast<std::uint64_t>(aFrom - a1), da, rem);
 
   const auto width = static_cast<std::size_t>(target.width);
   // Taken once: a byte store may alias the vector, which would otherwise be read again each step.

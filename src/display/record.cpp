@@ -26,9 +26,8 @@ void ReserveRecord(int width, int height) {
   (void)width;
 }
 
-void RecordLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colour, int lineStyle,
+void AppendLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colour, int lineStyle,
                 bool yMajor) {
-  if (!record.kept) return;
   RecordOp op;
   op.kind = RecordKind::Line;
   op.colour = static_cast<std::uint8_t>(colour);
@@ -41,8 +40,7 @@ void RecordLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colo
   record.ops.push_back(op);
 }
 
-void RecordPixel(GraphicsRecord& record, int x, int y, int colour) {
-  if (!record.kept) return;
+void AppendPixel(GraphicsRecord& record, int x, int y, int colour) {
   RecordOp op;
   op.kind = RecordKind::Pixel;
   op.colour = static_cast<std::uint8_t>(colour);

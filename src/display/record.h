@@ -69,10 +69,19 @@ struct KeptRecord {
 void ReserveRecord(int width, int height);
 
 // Appends one operation to record when it is kept; the coordinates are canvas pixels. The
-// graphics operations pass the record of their target (drawTarget.record).
-void RecordLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colour, int lineStyle,
+// graphics operations pass the record of their target (drawTarget.record). RecordLine and
+// RecordPixel are inline, as every pixel of the star pass asks, mostly with the record off;
+// AppendLine and AppendPixel append whatever the record's state.
+void AppendLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colour, int lineStyle,
                 bool yMajor);
-void RecordPixel(GraphicsRecord& record, int x, int y, int colour);
+void AppendPixel(GraphicsRecord& record, int x, int y, int colour);
+inline void RecordLine(GraphicsRecord& record, int x1, int y1, int x2, int y2, int colour,
+                       int lineStyle, bool yMajor) {
+  if (record.kept) AppendLine(record, x1, y1, x2, y2, colour, lineStyle, yMajor);
+}
+inline void RecordPixel(GraphicsRecord& record, int x, int y, int colour) {
+  if (record.kept) AppendPixel(record, x, y, colour);
+}
 void RecordText(GraphicsRecord& record, int x, int y, int size, int colour, const char* text);
 
 // A fill is recorded as StartFillRecord followed by its runs in any order, in one record.

@@ -8,6 +8,7 @@
 #include "display/window.h"
 #include "driver/chart_output.h"
 #include "driver/dialog.h"
+#include "driver/events_file.h"
 #include "driver/flow.h"
 #include "driver/label_options.h"
 #include "driver/program_settings.h"
@@ -42,10 +43,11 @@ int RunBatch(const Options& options) {
     const SilentConsole silent;
     // The chosen field answers go to the real output, one a line, for an answers file.
     AskSettings(chartSettings, {options.autoField, options.width, options.height, silent.out},
-                AutoLimitOf(options, silent.out));
+                AutoLimitOf(options, silent.out), options.overview);
   }
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
+  WriteRunEvents(options);
   AutoLabels(options, chartSettings, true);
   SetWindowWanted(false);
   OpenGraphics();

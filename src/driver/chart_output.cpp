@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "almanac/overview.h"
+#include "base/data_path.h"
 #include "display/png_export.h"
 #include "display/vector_export.h"
 #include "display/window.h"
@@ -34,6 +36,10 @@ almanac::Request AlmanacRequest(const Options& options) {
   almanac::Request request;
   request.catalogue = dataFiles.catalogue;
   request.figures = dataFiles.figures;
+  // Read only by this style, from the catalogue's folder.
+  request.finder.starNames = DataPath(options.dataDir, "starnames.txt");
+  request.finder.boundaries = DataPath(options.dataDir, "boundaries.txt");
+  request.finder.milkyWay = DataPath(options.dataDir, "milkyway.txt");
   request.pngPath = options.pngPath;
   request.svgPath = options.svgPath;
   request.pdfPath = options.pdfPath;
@@ -66,6 +72,10 @@ bool ReplaysRecord(const Options& options) {
 }
 
 void WriteChartFiles(const Options& options) {
+  if (options.overview) {
+    almanac::WriteOverviewFiles(chartSettings, AlmanacRequest(options));
+    return;
+  }
   if (options.style == ChartStyle::Almanac) {
     almanac::WriteFiles(chartSettings, AlmanacRequest(options));
     return;

@@ -25,7 +25,8 @@ bool ReplaysRecord(const Options& options);
 // Writes every file the options ask for from the finished pass, overwriting older ones: the
 // PNG at --png-scale, the SVG, the PDF on --paper; all in print colours with --print. With
 // --style almanac the three files hold the almanac drawing of the program's chart settings
-// instead (the PNG at --dpi). Throws Failure naming the file that cannot be written.
+// instead (the PNG at --dpi), and with --overview the overview of the seven planets. Throws Failure
+// naming the file that cannot be written.
 void WriteChartFiles(const Options& options);
 
 // What the almanac drawing of the run's chart takes from the options and the data files.

@@ -101,10 +101,13 @@ void StoreFieldAnswers(const FieldAnswers& answers, ChartSettings& settings) {
   settings.fieldDelta = answers.height;
 }
 
-void AskSettings(ChartSettings& settings, const AutoField& autoField, const AutoLimit& autoLimit) {
+void AskSettings(ChartSettings& settings, const AutoField& autoField, const AutoLimit& autoLimit,
+                 bool overview) {
   ClearScreen();
   settings.year = AskInteger("ANUL = ");
   SetPlanet(settings, AskInteger("nr.planeta (1=Mercur,2=Venus,3=Marte,...) = "));
+  // The overview draws every planet on the band, whichever was answered.
+  if (overview) settings.layout = Layout::Band;
   const bool band = (settings.layout == Layout::Band);
   const bool field = (settings.layout == Layout::Field);
   if (autoField.wanted && !field) RefuseAutoField(settings.planet);

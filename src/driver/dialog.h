@@ -57,7 +57,9 @@ struct AutoLimit {
 // wanted, a planet outside 4..7 is refused by a Failure right after its answer, and the field
 // questions are answered by the program (AutoField), so nothing is read after the names answer.
 // With autoLimit wanted, the limiting magnitude is not asked but chosen at the end (AutoLimit).
+// With overview (--overview, the seven planets on one band chart) the planet answer is kept
+// but the band's questions are asked whatever it is, and the layout is the band.
 void AskSettings(ChartSettings& settings, const AutoField& autoField = {},
-                 const AutoLimit& autoLimit = {});
+                 const AutoLimit& autoLimit = {}, bool overview = false);
 
 }  // namespace traseu

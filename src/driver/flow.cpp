@@ -9,6 +9,7 @@
 #include "driver/chart_output.h"
 #include "driver/corrections.h"
 #include "driver/dialog.h"
+#include "driver/events_file.h"
 #include "driver/label_options.h"
 #include "driver/label_window.h"
 #include "driver/program_settings.h"
@@ -82,9 +83,10 @@ int RunProgram(const Options& options) {
   if (options.batch) return RunBatch(options);
   if (!ShowTitle()) return 0;
   AskSettings(chartSettings, {options.autoField, options.width, options.height, console.out},
-              AutoLimitOf(options, console.out));
+              AutoLimitOf(options, console.out), options.overview);
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
+  WriteRunEvents(options);
   AutoLabels(options, chartSettings, false);
   SetWindowWanted(!options.noWindow);
   NameWindow(chartSettings);

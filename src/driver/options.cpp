@@ -117,6 +117,23 @@ bool IsGiven(const OptionRow& row, const Options& options) {
   return !(options.*row.text).empty();
 }
 
+// --overview: an almanac page of its own, without a field or date labels to choose.
+bool CheckOverview(const Options& options, std::string& error) {
+  if (options.style != ChartStyle::Almanac) {
+    error = "optiunea --overview cere --style almanac";
+    return false;
+  }
+  for (const char* other :
+       {"--auto-field", "--labels", "--save-labels", "--auto-labels", "--track-dots"}) {
+    if (IsGiven(*FindOptionRow(other), options)) {
+      error = std::string("optiunea --overview nu se foloseste cu ") + other +
+              ": harta planetelor este in benzi, fara etichete de data";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -175,6 +192,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     error = "optiunea --batch cere un fisier de scris: --png, --svg sau --pdf";
     return false;
   }
+  if (options.eventsPath == kStandardOutputName && options.autoField) {
+    error =
+        "optiunile --events - si --auto-field nu se pot folosi impreuna: amindoua scriu pe "
+        "iesirea standard";
+    return false;
+  }
+  if (options.overview && !CheckOverview(options, error)) return false;
   for (const OptionRow& row : table) {
     if (row.excludes == nullptr) continue;
     const OptionRow& other = *FindOptionRow(row.excludes);

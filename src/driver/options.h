@@ -18,15 +18,17 @@ struct Options {
   std::string dataDir;  // --data DIR; empty: the working directory
   int width = 640;      // --size WxH, pixels
   int height = 480;
-  std::string pngPath;                                // --png FILE; empty: no PNG
-  int pngScale = 1;                                   // --png-scale N: pixels N by N, 1..32
-  std::string svgPath;                                // --svg FILE; empty: no SVG
-  std::string pdfPath;                                // --pdf FILE; empty: no PDF
-  Paper paper;                                        // --paper: the PDF page, A4 landscape
-  bool printColours = false;                          // --print: print colours in the files
-  ChartStyle style = ChartStyle::Classic;             // --style classic|almanac
-  int dpi = 300;                                      // --dpi N: almanac PNG resolution
-  bool trackDots = false;                             // --track-dots: almanac dot per date
+  std::string pngPath;        // --png FILE; empty: no PNG
+  int pngScale = 1;           // --png-scale N: pixels N by N, 1..32
+  std::string svgPath;        // --svg FILE; empty: no SVG
+  std::string pdfPath;        // --pdf FILE; empty: no PDF
+  std::string eventsPath;     // --events FILE: the year's events (CSV), "-" standard output
+  Paper paper;                // --paper: the PDF page, A4 landscape
+  bool printColours = false;  // --print: print colours in the files
+  ChartStyle style = ChartStyle::Classic;  // --style classic|almanac
+  int dpi = 300;                           // --dpi N: almanac PNG resolution
+  bool trackDots = false;                  // --track-dots: almanac dot per date
+  bool overview = false;  // --overview: the seven planets' year on one almanac band chart
   EphemerisMethod ephemeris = EphemerisMethod::Mean;  // --ephemeris mean|precise
   bool noWindow = false;                              // --no-window
   bool batch = false;          // --batch: answers from stdin, no prompts, one pass, exports
@@ -41,6 +43,9 @@ struct Options {
   double equinox = kMethodEquinox;
 };
 
+// The file name that stands for standard output (--events -).
+constexpr const char* kStandardOutputName = "-";
+
 // Largest canvas side accepted by --size, pixels.
 constexpr int kMaxCanvasSide = 16384;
 
@@ -54,9 +59,11 @@ constexpr int kMaxPngScale = 32;
 // the same. False for an unknown option, a missing or bad value or a stray argument, an option
 // that takes a file name given twice (one of the files would be lost), a file name that is one
 // of the options ("--png --auto-labels": the name was forgotten; a file so named is given as
-// "./--auto-labels"), --batch without a file to write (--png, --svg or --pdf), or --labels with
-// --auto-labels; error then holds a one-line report (Romanian) for the usage error, every byte
-// of the arguments outside printable ASCII escaped.
+// "./--auto-labels"), --batch without a file to write (--png, --svg or --pdf), --labels with
+// --auto-labels, --events - (standard output) with --auto-field, which prints there too, or
+// --overview without --style almanac or with an option it has no use for (--auto-field,
+// --labels, --save-labels, --auto-labels, --track-dots); error then holds a one-line report
+// (Romanian) for the usage error, every byte of the arguments outside printable ASCII escaped.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 // The one usage line, ended by a line end.

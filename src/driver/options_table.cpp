@@ -67,6 +67,13 @@ constexpr OptionRow kOptionTable[] = {
      .text = &Options::pdfPath,
      .help = "scrie desenul in FISIER (PDF, o pagina de tipar) dupa fiecare\n"
              "desenare: centrat, cit incape cu 1 cm margine"},
+    {.name = "--events",
+     .placeholder = "FISIER",
+     .kind = OptionKind::FileName,
+     .text = &Options::eventsPath,
+     .help = "scrie in FISIER (CSV; - pentru iesirea standard) fenomenele anului:\n"
+             "conjunctii, opozitii, elongatii, stationari, apropieri de stele\n"
+             "si de planete, intrarea in razele Soarelui, magnitudinea lunara"},
     {.name = "--paper",
      .placeholder = "HIRTIE",
      .kind = OptionKind::Named,
@@ -100,6 +107,12 @@ constexpr OptionRow kOptionTable[] = {
     {.name = "--track-dots",
      .flag = &Options::trackDots,
      .help = "in stilul almanac, un punct pe drum la fiecare pas"},
+    {.name = "--overview",
+     .flag = &Options::overview,
+     .help = "cu --style almanac: cele sapte planete pe o singura harta in benzi,\n"
+             "anul lor dintr-o privire; din raspunsurile unei harti in benzi\n"
+             "(anul, pasul, stelele, constelatiile, deltamax), planeta aleasa\n"
+             "nu conteaza"},
     {.name = "--ephemeris",
      .kind = OptionKind::Choice,
      .choices = kEphemerides,

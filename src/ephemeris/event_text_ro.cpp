@@ -12,7 +12,13 @@ constexpr const char* kMonths[] = {"ianuarie",   "februarie", "martie",    "apri
                                    "mai",        "iunie",     "iulie",     "august",
                                    "septembrie", "octombrie", "noiembrie", "decembrie"};
 
-// A real to the decimals given with a decimal comma and U+2212 for a minus.
+// Two digits with a leading zero.
+std::string TwoDigits(int value) {
+  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
 std::string RomanianDecimal(double value, int decimals) {
   std::string text = FixedDecimal(value, decimals);
   std::string out;
@@ -27,13 +33,6 @@ std::string RomanianDecimal(double value, int decimals) {
   }
   return out;
 }
-
-// Two digits with a leading zero.
-std::string TwoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
-}
-
-}  // namespace
 
 std::string RomanianEventDate(double julianDayUT) {
   const CalendarMinute t = CalendarMinuteOf(julianDayUT);

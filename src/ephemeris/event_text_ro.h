@@ -5,6 +5,10 @@
 
 namespace traseu {
 
+// A real to the decimals given as Romanian writes it: a decimal comma and U+2212 for a minus
+// ("\u22121,3"), rounded as FixedDecimal rounds (no minus sign on a result of zeros only).
+std::string RomanianDecimal(double value, int decimals);
+
 // The date of a row in Romanian for the almanac's table, in UT to the minute: "19 februarie,
 // 15:36" (the day without a leading zero, the month's name in lower case, the hour in two
 // digits), rounded as EventTimeIso rounds.

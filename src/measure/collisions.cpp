@@ -6,6 +6,7 @@
 
 #include "almanac/page_geometry.h"
 #include "almanac/page_render.h"
+#include "almanac/page_stack.h"
 
 namespace traseu::almanac {
 
@@ -39,7 +40,40 @@ int Common(const Mask& a, const Mask& b) {
 
 bool IsPlacedText(const PageItem& item) {
   return item.kind == PageItem::Kind::Text &&
-         (item.layer == Layer::Names || item.layer == Layer::Labels);
+         (item.layer == Layer::Names || item.layer == Layer::Labels ||
+          item.layer == Layer::StarNames || item.layer == Layer::Events);
+}
+
+// An event's symbol or leader: the ink of the events' layer that is no text.
+bool IsEventInk(const PageItem& item) {
+  return item.layer == Layer::Events && item.kind != PageItem::Kind::Text;
+}
+
+bool IsFurniture(const PageItem& item) {
+  return item.layer == Layer::Titles || item.layer == Layer::Key || item.layer == Layer::Scales;
+}
+
+// The box an item's ink lies in: a text's box, a disc with its halo, a path's points grown by
+// its width.
+Box Bounds(const PageItem& item) {
+  switch (item.kind) {
+    case PageItem::Kind::Text:
+      return Grow(item.box, item.haloWidth);
+    case PageItem::Kind::Disc:
+      return Grow({item.centre.x, item.centre.y, item.centre.x, item.centre.y},
+                  item.diameter / 2 + item.haloWidth);
+    case PageItem::Kind::Path:
+      break;
+  }
+  Box b{1e300, 1e300, -1e300, -1e300};
+  for (const PathStep& step : item.steps) {
+    for (const Point& p : step.c) {
+      if (&p != &step.c[0] && step.kind != PathStep::Kind::Curve) break;
+      b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x),
+           std::max(b.bottom, p.y)};
+    }
+  }
+  return Grow(b, item.lineWidth);
 }
 
 RenderFilter Only(int item) {
@@ -67,8 +101,11 @@ Collisions MeasureCollisions(const Page& page, double pxPerMm) {
   Flatten(page, flat);
   const double pixel = 1 / (pxPerMm * pxPerMm);
   std::vector<int> texts;
-  for (std::size_t i = 0; i < page.items.size(); ++i)
+  std::vector<int> eventInk;
+  for (std::size_t i = 0; i < page.items.size(); ++i) {
     if (IsPlacedText(page.items[i])) texts.push_back(static_cast<int>(i));
+    if (IsEventInk(page.items[i])) eventInk.push_back(static_cast<int>(i));
+  }
   c.texts = static_cast<int>(texts.size());
   RenderFilter bright = Layers({Layer::Stars});
   bright.brightOnly = true;
@@ -104,7 +141,37 @@ Collisions MeasureCollisions(const Page& page, double pxPerMm) {
       }
     }
     if (frame > 0) ++c.crossingFrame;
-    c.worstOverlap = std::max({c.worstOverlap, track * pixel, stars * pixel, frame * pixel});
+    int marks = 0;
+    for (int e : eventInk) {
+      const PageItem& mark = page.items[static_cast<std::size_t>(e)];
+      if (!Overlap(Grow(ItemExtent(mark), 0.1), region)) continue;
+      // The paper disc under a symbol is no ink.
+      if (mark.kind == PageItem::Kind::Disc && mark.colour.r == page.paper.r &&
+          mark.colour.g == page.paper.g && mark.colour.b == page.paper.b)
+        continue;
+      marks += Common(ink, Render(flat, region, pxPerMm, Only(e)));
+    }
+    if (marks > 0) ++c.overEventMarks;
+    c.worstOverlap =
+        std::max({c.worstOverlap, track * pixel, stars * pixel, frame * pixel, marks * pixel});
+  }
+  // The titles and keys: each of their texts against every other item around it.
+  for (std::size_t i = 0; i < page.items.size(); ++i) {
+    const PageItem& item = page.items[i];
+    if (item.kind != PageItem::Kind::Text ||
+        (item.layer != Layer::Titles && item.layer != Layer::Key))
+      continue;
+    ++c.furnitureTexts;
+    const Box region = Grow(item.box, 0.5);
+    const Mask ink = Render(flat, region, pxPerMm, Only(static_cast<int>(i)));
+    int touching = 0;
+    for (std::size_t j = 0; j < page.items.size(); ++j) {
+      if (j == i || !IsFurniture(page.items[j]) || !Overlap(Bounds(page.items[j]), region))
+        continue;
+      touching += Common(ink, Render(flat, region, pxPerMm, Only(static_cast<int>(j))));
+    }
+    if (touching > 0) ++c.furnitureTouching;
+    c.worstOverlap = std::max(c.worstOverlap, touching * pixel);
   }
   return c;
 }

@@ -32,10 +32,20 @@ ChartSettings YearChart2027(int planet) {
   return s;
 }
 
+ChartSettings YearOverview2027() {
+  ChartSettings s = YearChart2027(3);
+  s.ephemeris = EphemerisMethod::Precise;
+  s.equinox = 2000;
+  return s;
+}
+
 Request PrintRequest(const ChartSettings& settings, const std::string& dataDir) {
   Request r;
   r.catalogue = dataDir + "/saostele.dat";
   r.figures = dataDir + "/" + settings.constellationFile;
+  r.finder.starNames = dataDir + "/starnames.txt";
+  r.finder.boundaries = dataDir + "/boundaries.txt";
+  r.finder.milkyWay = dataDir + "/milkyway.txt";
   r.print = true;
   return r;
 }

@@ -13,8 +13,13 @@ namespace traseu::almanac {
 // that the measurements, benchmarks and tests of the almanac style draw.
 ChartSettings YearChart2027(int planet);
 
-// A request for the print colours on A4 landscape, reading saostele.dat and the settings'
-// figure file from dataDir; no file named.
+// The settings of the almanac's overview of 2027: the band chart's answers above (Mars's, whose
+// planet the overview does not look at) with the precise ephemeris in the stars' J2000 frame,
+// as scripts/almanac makes it.
+ChartSettings YearOverview2027();
+
+// A request for the print colours on A4 landscape, reading saostele.dat, the settings' figure
+// file, starnames.txt, boundaries.txt and milkyway.txt from dataDir; no file named.
 Request PrintRequest(const ChartSettings& settings, const std::string& dataDir);
 
 }  // namespace traseu::almanac

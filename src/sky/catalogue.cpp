@@ -38,18 +38,25 @@ struct OpenCatalogue {
   OpenCatalogue& operator=(const OpenCatalogue&) = delete;
 };
 
-// Hands one record on.
-void VisitRecord(const std::uint8_t* bytes, CatalogueVisitor visit, void* context) {
-  CatalogueStar star;
-  star.alpha = DecodeFloat48(bytes + 0);
-  star.delta = DecodeFloat48(bytes + 6);
-  star.magnitude = DecodeFloat48(bytes + 12);
-  visit(star, context);
+// What ReadCatalogue hands each block to, for its visitor of one record.
+struct RecordByRecord {
+  CatalogueVisitor visit = nullptr;
+  void* context = nullptr;
+};
+
+void VisitEachRecord(const CatalogueStar* stars, std::size_t count, void* context) {
+  const RecordByRecord& each = *static_cast<RecordByRecord*>(context);
+  for (std::size_t i = 0; i < count; ++i) each.visit(stars[i], each.context);
 }
 
 }  // namespace
 
 void ReadCatalogue(const char* path, CatalogueVisitor visit, void* context) {
+  RecordByRecord each{visit, context};
+  ReadCatalogueBlocks(path, VisitEachRecord, &each);
+}
+
+void ReadCatalogueBlocks(const char* path, CatalogueBlockVisitor visit, void* context) {
   OpenCatalogue file(path);
   if (file.fd < 0)
     Fail(path, std::string("nu pot deschide fisierul (") + std::strerror(errno) + ")");
@@ -57,14 +64,22 @@ void ReadCatalogue(const char* path, CatalogueVisitor visit, void* context) {
   // The records are decoded from a block in memory; the block is the pass's own and is gone
   // with it, so every pass reads the whole file again.
   std::uint8_t block[kBlockRecords * kStarRecordSize];
+  CatalogueStar stars[kBlockRecords];
   long records = 0;
   for (;;) {
     int error = 0;
     const std::size_t got = ReadBlock(file.fd, block, sizeof block, error);
     const std::size_t whole = got / kStarRecordSize;
     CheckCatalogueCount(records + static_cast<long long>(whole), path);
-    for (std::size_t i = 0; i < whole; ++i)
-      VisitRecord(block + i * kStarRecordSize, visit, context);
+    // The three reals at the front are decoded; the rest of the record is handed on as bytes.
+    for (std::size_t i = 0; i < whole; ++i) {
+      const std::uint8_t* bytes = block + i * kStarRecordSize;
+      stars[i].alpha = DecodeFloat48(bytes + 0);
+      stars[i].delta = DecodeFloat48(bytes + 6);
+      stars[i].magnitude = DecodeFloat48(bytes + 12);
+      stars[i].record = bytes;
+    }
+    if (whole > 0) visit(stars, whole, context);
     records += static_cast<long>(whole);
     if (error != 0) {
       Fail(path, "eroare la citire dupa " + std::to_string(records) + " inregistrari (" +

@@ -41,7 +41,8 @@ bool ReadFigureLine(std::FILE* file, const char* path, int lineNumber,
   bool crLast = false;  // the last kept character is a CR
   int ch = 0;
   long bytes = 0;
-  while ((ch = std::getc(file)) != EOF) {
+  // The stream is this reading's own: its characters are taken without the stream's lock.
+  while ((ch = getc_unlocked(file)) != EOF) {
     any = true;
     if (ch == '\n') break;
     if (++bytes > kMaxFigureLineBytes) {

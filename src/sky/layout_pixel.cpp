@@ -1,25 +1,47 @@
 #include "sky/layout_pixel.h"
 
-#include "base/round.h"
-#include "geometry/band.h"
-#include "geometry/field.h"
-
 namespace traseu {
+
+namespace {
+
+// The band's plan; none for a deltamax of 0.
+LayoutPlan PlanBand(int margin, int deltamax, const PixelGrid& grid, bool testRange) {
+  LayoutPlan plan;
+  if (deltamax == 0) return plan;
+  plan.kind = LayoutPlan::Kind::Band;
+  plan.testRange = testRange;
+  plan.margin = margin;
+  plan.deltamax = deltamax;
+  plan.stripWidth = grid.maxX - 2 * margin;
+  plan.stripHeight = grid.maxY / 2.0 - margin - 15;
+  plan.lowerStripX = grid.maxX - margin;
+  plan.lowerStripDrop = Round(grid.maxY / 2.0) - margin + 15;
+  return plan;
+}
+
+// The field's plan for a field w hours by h degrees; none without width or height.
+LayoutPlan PlanField(double centreAlpha, double centreDelta, double w, double h, int margin,
+                     const PixelGrid& grid, bool testRange) {
+  LayoutPlan plan;
+  if (w == 0 || h == 0) return plan;
+  plan.kind = LayoutPlan::Kind::Field;
+  plan.testRange = testRange;
+  plan.centreAlpha = centreAlpha;
+  plan.centreDelta = centreDelta;
+  plan.width = w;
+  plan.height = h;
+  plan.frameWidth = grid.maxX - 2 * margin;
+  plan.frameHeight = grid.maxY - 2 * margin - 40;
+  plan.middleX = grid.maxX / 2.0;
+  plan.middleY = grid.maxY / 2.0;
+  return plan;
+}
+
+}  // namespace
 
 bool BandPixel(double alpha, double delta, int margin, int deltamax, const PixelGrid& grid,
                long long& x, long long& y) {
-  if (deltamax == 0) return false;
-  const int w = grid.maxX - 2 * margin;
-  long long bx = margin + Round(BandOffsetX(alpha, w));
-  long long by = margin + Round(BandOffsetY(delta, grid.maxY / 2.0 - margin - 15, deltamax));
-  // The strip is chosen after rounding: 12.001h rounds onto maxX - margin and goes down.
-  if (bx >= grid.maxX - margin) {
-    bx = bx - w;
-    by = by + Round(grid.maxY / 2.0) - margin + 15;
-  }
-  x = bx;
-  y = by;
-  return true;
+  return PlannedPixel(PlanBand(margin, deltamax, grid, false), alpha, delta, x, y);
 }
 
 void FieldPixelReal(double px, double py, double w, double h, int margin, const PixelGrid& grid,
@@ -42,19 +64,19 @@ bool FieldPixel(double px, double py, double w, double h, int margin, const Pixe
   return true;
 }
 
+LayoutPlan PlanLayout(const ChartSettings& settings, const PixelGrid& grid, RangeTests tests) {
+  if (settings.layout == Layout::Band)
+    return PlanBand(settings.margin, settings.deltamax, grid, tests.band);
+  if (settings.layout == Layout::Field) {
+    return PlanField(settings.centreAlpha, settings.centreDelta, settings.fieldAlpha,
+                     settings.fieldDelta, settings.margin, grid, tests.field);
+  }
+  return LayoutPlan{};
+}
+
 bool LayoutPixel(const ChartSettings& settings, const PixelGrid& grid, double alpha, double delta,
                  RangeTests tests, long long& x, long long& y) {
-  if ((settings.layout == Layout::Band)) {
-    if (tests.band && !BandInRange(delta, settings.deltamax)) return false;
-    return BandPixel(alpha, delta, settings.margin, settings.deltamax, grid, x, y);
-  }
-  if (!(settings.layout == Layout::Field)) return false;
-  double px = 0;
-  double py = 0;
-  FieldProject(alpha, settings.centreAlpha, delta, settings.centreDelta, settings.fieldAlpha, px,
-               py);
-  if (tests.field && !FieldContains(px, py, settings.fieldAlpha, settings.fieldDelta)) return false;
-  return FieldPixel(px, py, settings.fieldAlpha, settings.fieldDelta, settings.margin, grid, x, y);
+  return PlannedPixel(PlanLayout(settings, grid, tests), alpha, delta, x, y);
 }
 
 }  // namespace traseu

@@ -1,4 +1,7 @@
 #pragma once
+#include "base/round.h"
+#include "geometry/band.h"
+#include "geometry/field.h"
 #include "sky/chart_settings.h"
 #include "sky/pixel_grid.h"
 
@@ -36,5 +39,64 @@ struct RangeTests {
 // layout with no pixel for anything.
 bool LayoutPixel(const ChartSettings& settings, const PixelGrid& grid, double alpha, double delta,
                  RangeTests tests, long long& x, long long& y);
+
+// What LayoutPixel works out from the settings and the grid before it places a position, worked
+// out once for many positions: the star pass places every record of the catalogue through one.
+// LayoutPixel places through a plan of its own, so the two give the same pixels.
+struct LayoutPlan {
+  enum class Kind { None, Band, Field };
+  Kind kind = Kind::None;  // None: nothing is placed (no layout, or no pixel for anything)
+  bool testRange = false;  // the asked-for test of the layout's own kind
+  // The band: the margin in pixels, deltamax in whole degrees, a strip's width and height in
+  // pixels, the first x that goes to the lower strip and the rows it moves down by.
+  int margin = 0;
+  int deltamax = 0;
+  int stripWidth = 0;
+  double stripHeight = 0;
+  int lowerStripX = 0;
+  int lowerStripDrop = 0;
+  // The field: its centre (hours, degrees), its width and height (hours, degrees), the frame's
+  // width and height and the grid's middle in pixels.
+  double centreAlpha = 0;
+  double centreDelta = 0;
+  double width = 0;
+  double height = 0;
+  double frameWidth = 0;
+  double frameHeight = 0;
+  double middleX = 0;
+  double middleY = 0;
+};
+
+// The plan of LayoutPixel for these settings, grid and tests.
+LayoutPlan PlanLayout(const ChartSettings& settings, const PixelGrid& grid, RangeTests tests);
+
+// LayoutPixel through a plan: the same answer, x and y untouched when it is false. Inline, for
+// the star pass.
+inline bool PlannedPixel(const LayoutPlan& plan, double alpha, double delta, long long& x,
+                         long long& y) {
+  if (plan.kind == LayoutPlan::Kind::Band) {
+    if (plan.testRange && !BandInRange(delta, plan.deltamax)) return false;
+    const long long bx = plan.margin + Round(BandOffsetX(alpha, plan.stripWidth));
+    const long long by = plan.margin + Round(BandOffsetY(delta, plan.stripHeight, plan.deltamax));
+    // The strip is chosen after rounding: 12.001h rounds onto maxX - margin and goes down.
+    const bool lower = bx >= plan.lowerStripX;
+    x = lower ? bx - plan.stripWidth : bx;
+    y = lower ? by + plan.lowerStripDrop : by;
+    return true;
+  }
+  if (plan.kind == LayoutPlan::Kind::Field) {
+    double px = 0;
+    double py = 0;
+    FieldProject(alpha, plan.centreAlpha, delta, plan.centreDelta, plan.width, px, py);
+    if (plan.testRange && !FieldContains(px, py, plan.width, plan.height)) return false;
+    double dx = 0;
+    double dy = 0;
+    FieldOffsetOnFrame(px, py, plan.width, plan.height, plan.frameWidth, plan.frameHeight, dx, dy);
+    x = Round(plan.middleX + dx);
+    y = Round(plan.middleY + dy);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace traseu

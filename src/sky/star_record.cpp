@@ -42,6 +42,14 @@ void DecodeStarRecord(const std::uint8_t bytes[kStarRecordSize], StarRecord& rec
   DecodeShortText(bytes + 46, 8, record.text4);
 }
 
+std::string StarDesignation(const std::uint8_t bytes[kStarRecordSize]) {
+  char text[9];
+  DecodeShortText(bytes + 46, 8, text);
+  std::string designation = text;
+  while (!designation.empty() && designation.back() == ' ') designation.pop_back();
+  return designation;
+}
+
 bool EncodeStarRecord(const StarRecord& record, std::uint8_t bytes[kStarRecordSize]) {
   std::uint8_t out[kStarRecordSize];
   if (!EncodeFloat48(record.alpha, out + 0) || !EncodeFloat48(record.delta, out + 6) ||

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace traseu {
 
@@ -21,6 +22,10 @@ struct StarRecord {
 
 // Decodes a record. Texts come back NUL-terminated, their length byte clamped to the field.
 void DecodeStarRecord(const std::uint8_t bytes[kStarRecordSize], StarRecord& record);
+
+// The star's designation, the text at bytes 46..54 of its record ("alf Leo", "bet Gem"), its
+// length byte clamped to 8 and trailing blanks cut; empty when the record has none.
+std::string StarDesignation(const std::uint8_t bytes[kStarRecordSize]);
 
 // Encodes a record (texts cut to their field, unused character bytes 0); false, with bytes
 // untouched, when a real overflows Float48.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/svg_reading.h"
 #include "classic/track.h"
 #include "ephemeris/apparent_place.h"
 #include "support/test_support.h"
@@ -72,62 +73,13 @@ class AlmanacRun : public testing::Test {
   std::string data_;
 };
 
-// The body of the SVG group with that id.
-std::string Group(const std::string& svg, const std::string& id) {
-  const std::string open = "<g id=\"" + id + "\" class=\"" + id + "\">";
-  const std::size_t start = svg.find(open);
-  if (start == std::string::npos) return "";
-  const std::size_t end = svg.find("</g>", start);
-  return svg.substr(start + open.size(), end - start - open.size());
-}
-
-struct Rect {
-  double x, y, w, h;
-};
-std::vector<Rect> ClipRects(const std::string& svg) {
-  std::vector<Rect> rects;
-  const std::regex rect(
-      R"re(<rect x="([-0-9.]+)" y="([-0-9.]+)" width="([-0-9.]+)" height="([-0-9.]+)"/>)re");
-  const std::string clip =
-      svg.substr(svg.find("<clipPath"), svg.find("</clipPath>") - svg.find("<clipPath"));
-  for (std::sregex_iterator i(clip.begin(), clip.end(), rect), e; i != e; ++i)
-    rects.push_back(
-        {std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), std::stod((*i)[4])});
-  return rects;
-}
-
-struct Circle {
-  double x, y, r;
-};
-std::vector<Circle> Circles(const std::string& group) {
-  std::vector<Circle> circles;
-  const std::regex circle(R"re(<circle cx="([-0-9.]+)" cy="([-0-9.]+)" r="([-0-9.]+)")re");
-  for (std::sregex_iterator i(group.begin(), group.end(), circle), e; i != e; ++i)
-    circles.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3])});
-  return circles;
-}
-
-struct Xy {
-  double x, y;
-};
-// The points a group's paths pass through: every move, line end and curve end.
-std::vector<std::vector<Xy>> PathPoints(const std::string& group) {
-  std::vector<std::vector<Xy>> paths;
-  const std::regex path(R"re(<path d="([^"]*)")re");
-  const std::regex step(R"re(([MLC])([-0-9. ]+))re");
-  for (std::sregex_iterator i(group.begin(), group.end(), path), e; i != e; ++i) {
-    const std::string d = (*i)[1];
-    std::vector<Xy> points;
-    for (std::sregex_iterator j(d.begin(), d.end(), step), f; j != f; ++j) {
-      std::vector<double> v;
-      std::istringstream in((*j)[2]);
-      for (double n; in >> n;) v.push_back(n);
-      if (v.size() >= 2) points.push_back({v[v.size() - 2], v[v.size() - 1]});
-    }
-    paths.push_back(points);
-  }
-  return paths;
-}
+using test::Circle;
+using test::Circles;
+using test::ClipRects;
+using test::Group;
+using test::PathPoints;
+using test::Rect;
+using test::Xy;
 
 // The band projection written out: strip width w and height h from the frame, 24h at the left
 // of the upper strip, 12h at the left of the lower one.
@@ -622,7 +574,12 @@ TEST_F(AlmanacRun, AChartTurnedOnItsPaperHasItsTopTowardsThePapersLeftEdge) {
                    "--png", Path("t.png"), "--svg", Path("t.svg"), "--pdf", Path("t.pdf")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string svg = test::ReadFile(Path("t.svg"));
-  EXPECT_NE(svg.find("width=\"210.000mm\" height=\"297.000mm\""), std::string::npos);
+  // The paper's 297 mm high; the events table stacked below the sheet (the band leaves it no
+  // room) lies beyond the paper's right edge, so wider than 210 mm by the table at least.
+  const std::size_t size = svg.find("width=\"");
+  ASSERT_NE(size, std::string::npos);
+  EXPECT_GT(std::stod(svg.substr(size + 7)), 210 + 30);
+  EXPECT_EQ(svg.find("mm\" height=\"297.000mm\""), svg.find("mm\"", size + 7));
   const std::vector<Rect> frames = ClipRects(svg);
   ASSERT_EQ(frames.size(), 2u);
   // The strips run along the sheet's long side: wider than the paper is.
@@ -657,6 +614,11 @@ TEST_F(AlmanacRun, AChartTurnedOnItsPaperHasItsTopTowardsThePapersLeftEdge) {
   const RunResult info = test::RunCommand({"pdfinfo", Path("t.pdf")}, "");
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("Page size:       595.276 x 841.89 pts"), std::string::npos) << info.out;
+  // The events table's page on the same paper, turned as the chart is.
+  const RunResult second = test::RunCommand({"pdfinfo", "-f", "2", "-l", "2", Path("t.pdf")}, "");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_NE(second.out.find("Page    2 size:  595.276 x 841.89 pts"), std::string::npos)
+      << second.out;
 }
 
 TEST_F(AlmanacRun, TrackDotsStandOnEverySteppedDateOnlyWhenAsked) {

@@ -113,7 +113,9 @@ TEST(Key, StandsOnEveryPageWithItsWordsAndItsDiscsClearOfTheChart) {
     std::vector<const PageItem*> discs;
     std::vector<std::string> numbers;
     for (const PageItem* item : test::ItemsOf(y.page, Layer::Key)) {
-      if (item->kind == PageItem::Kind::Disc) discs.push_back(item);
+      // The events' symbols on the key's fourth row are no magnitude's disc.
+      if (item->kind == PageItem::Kind::Disc && item->svgClass != "key-event")
+        discs.push_back(item);
       if (item->kind == PageItem::Kind::Text &&
           std::regex_match(item->text, std::regex("(\u2212)?[0-9]+")))
         numbers.push_back(item->text);

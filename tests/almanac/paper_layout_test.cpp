@@ -108,7 +108,7 @@ TEST(PaperLayout, AFieldThatWouldGrowPastThePoleStopsThereAndIsCentred) {
   ChartSettings s = almanac::YearChart2027(5);
   s.centreAlpha = 6;
   s.centreDelta = 80;
-  s.fieldAlpha = 12;  // 12 h at +80 degrees: 31.3 degrees across, to 4 up
+  s.fieldAlpha = 14;  // 14 h at +80 degrees: 36.5 degrees across, to 4 up
   s.fieldDelta = 4;
   PageLayout layout;
   almanac::LayOutPage(s, 297, 210, 640, 480, layout);
@@ -116,9 +116,9 @@ TEST(PaperLayout, AFieldThatWouldGrowPastThePoleStopsThereAndIsCentred) {
   EXPECT_FALSE(layout.turned);
   // Up to the pole: 80 + 20 / 2 = 90.
   EXPECT_DOUBLE_EQ(layout.fieldDelta, 20);
-  EXPECT_DOUBLE_EQ(layout.fieldAlpha, 12);
+  EXPECT_DOUBLE_EQ(layout.fieldAlpha, 14);
   const Box& b = layout.frame[0];
-  EXPECT_NEAR(b.Width() / (12 * 15 * std::cos(80 * std::numbers::pi / 180)), b.Height() / 20, 1e-9);
+  EXPECT_NEAR(b.Width() / (14 * 15 * std::cos(80 * std::numbers::pi / 180)), b.Height() / 20, 1e-9);
   // Less high than the room, it stands in the room's middle: as far from the title's room as
   // from the foot, less the scales' rows (1 mm above the frame, 6 below it).
   EXPECT_NEAR((b.top - 1) - (layout.title.bottom + 2), (210 - kMargin - 6) - b.bottom, 1e-9);

@@ -317,5 +317,66 @@ TEST(AlmanacSvg, TextsComeOutAsWellFormedXmlAndReadBackIntact) {
   EXPECT_NE(svg.find(">Ș ș Ț ț Î î Â â</text>"), std::string::npos);
 }
 
+TEST(AlmanacSvg, ItemsOfAGroupOfTheirOwnStandInItInsideTheirLayer) {
+  // Two planets' lines and ticks in the track layer, a plain item before them, a label after.
+  almanac::Page page;
+  page.width = 100;
+  page.height = 50;
+  page.sky.push_back({10, 10, 90, 40});
+  auto line = [&](almanac::Layer layer, const char* group, double y) {
+    almanac::PageItem item;
+    item.kind = almanac::PageItem::Kind::Path;
+    item.layer = layer;
+    item.group = group;
+    item.lineWidth = 0.3;
+    item.steps.push_back({almanac::PathStep::Kind::Move, {{20, y}, {}, {}}});
+    item.steps.push_back({almanac::PathStep::Kind::Line, {{80, y}, {}, {}}});
+    return item;
+  };
+  page.items.push_back(line(almanac::Layer::Track, "", 12));
+  page.items.push_back(line(almanac::Layer::Track, "track-1", 14));
+  page.items.push_back(line(almanac::Layer::Track, "track-1", 16));
+  page.items.push_back(line(almanac::Layer::Track, "ticks-1", 18));
+  page.items.push_back(line(almanac::Layer::Track, "track-2", 20));
+  almanac::PageItem dotted = line(almanac::Layer::Track, "track-2", 22);
+  dotted.dashes = {0.01, 0.9};
+  page.items.push_back(dotted);
+  almanac::PageItem label;
+  label.kind = almanac::PageItem::Kind::Text;
+  label.layer = almanac::Layer::Labels;
+  label.group = "labels-2";
+  label.text = std::string(2, 'V');
+  label.size = 6;
+  label.origin = {30, 30};
+  page.items.push_back(label);
+  const std::string svg = almanac::PageSvg(page);
+  std::vector<std::string> texts;
+  std::string why;
+  ASSERT_TRUE(XmlReader(svg).Read(texts, why)) << why << "\n" << svg;
+  // The layer's group, its plain item, then each group once, holding its own items in order.
+  const std::size_t track = svg.find("<g id=\"track\" class=\"track\">\n<path d=\"M20.000 12.000");
+  ASSERT_NE(track, std::string::npos) << svg;
+  const std::size_t one = svg.find(
+      "<g id=\"track-1\" class=\"track track-1\">\n<path d=\"M20.000 14.000L80.000 14.000\"");
+  const std::size_t ticks =
+      svg.find("</g>\n<g id=\"ticks-1\" class=\"track ticks-1\">\n<path d=\"M20.000 18.000");
+  const std::size_t two =
+      svg.find("</g>\n<g id=\"track-2\" class=\"track track-2\">\n<path d=\"M20.000 20.000");
+  const std::size_t labels = svg.find("<g id=\"labels-2\" class=\"labels labels-2\">\n<text");
+  EXPECT_LT(track, one);
+  EXPECT_LT(one, ticks);
+  EXPECT_LT(ticks, two);
+  EXPECT_NE(labels, std::string::npos);
+  EXPECT_LT(svg.find("M20.000 16.000"), ticks);  // the second line of track-1 stays in it
+  for (const char* id : {"track-1", "ticks-1", "track-2", "labels-2"}) {
+    SCOPED_TRACE(id);
+    const std::string open = std::string("<g id=\"") + id + "\"";
+    EXPECT_EQ(svg.find(open, svg.find(open) + 1), std::string::npos);  // once
+  }
+  // A pattern of dashes: its on and off lengths, round ends.
+  EXPECT_NE(svg.find("stroke-dasharray=\"0.010 0.900\" stroke-linecap=\"round\""),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace traseu

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <deque>
@@ -9,6 +10,7 @@
 
 #include "display/canvas.h"
 #include "display/graphics.h"
+#include "display/record.h"
 #include "display_fixture.h"
 
 namespace traseu {
@@ -152,6 +154,71 @@ TEST(FloodFill, MatchesAnIndependentSearchOnAMaze) {
     SetFillStyle(SolidFill, 13);
     FloodFill(32, 24, 11);
     ExpectFilled(before, RegionAround(before, 32, 24, 11), 13);
+  }
+}
+
+TEST(FloodFill, MatchesAnIndependentSearchOnLongStretchesAndKeepsTheRowRuns) {
+  // Rows of stretches 1 to 24 pixels long, of the border, of stray colours and of the fill
+  // colour, with gaps of 1 to 3 rows: the fill meets eight or more open or closed pixels side
+  // by side as often as mixed ones, at every offset from a row's start, on an odd width.
+  constexpr int kOddW = 61;
+  ASSERT_LT(kOddW, kW);
+  for (unsigned seed : {3u, 99u, 2024u}) {
+    SCOPED_TRACE(seed);
+    OpenCanvas(kOddW, kH);
+    unsigned state = seed;
+    const auto next = [&](unsigned n) {
+      state = state * 1103515245u + 12345u;
+      return (state >> 16) % n;
+    };
+    for (int y = 0; y < kH; ++y) {
+      if (next(3) == 0) continue;  // an open row
+      for (int x = 0; x < kOddW;) {
+        const int length = 1 + static_cast<int>(next(24));
+        const unsigned kind = next(10);
+        const int colour = kind < 4 ? 11 : (kind < 5 ? 3 : (kind < 6 ? 13 : 0));
+        SetColor(colour);
+        Line(x, y, std::min(x + length, kOddW) - 1, y);
+        x += length;
+      }
+    }
+    PutPixel(30, 24, 0);
+    // The region search works on kW columns: the ones beyond the canvas are of the border.
+    std::vector<std::uint8_t> before(kW * kH, 11);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kOddW; ++x)
+        before[static_cast<size_t>(y * kW + x)] = static_cast<std::uint8_t>(CanvasPixel(x, y));
+    const std::vector<bool> region = RegionAround(before, 30, 24, 11);
+    KeptRecord kept;
+    SetFillStyle(SolidFill, 13);
+    FloodFill(30, 24, 11);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kOddW; ++x) {
+        const auto at = static_cast<size_t>(y * kW + x);
+        ASSERT_EQ(CanvasPixel(x, y), region[at] ? 13 : before[at]) << x << "," << y;
+      }
+    }
+    // The record: the region's maximal runs, row by row from the top, left to right.
+    std::vector<FillRun> want;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kOddW; ++x) {
+        if (!region[static_cast<size_t>(y * kW + x)]) continue;
+        int end = x;
+        while (end + 1 < kOddW && region[static_cast<size_t>(y * kW + end + 1)]) ++end;
+        want.push_back({y, x, end});
+        x = end;
+      }
+    }
+    const RecordOp& fill = graphicsRecord.ops.back();
+    ASSERT_EQ(fill.kind, RecordKind::Fill);
+    ASSERT_EQ(fill.count, want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      const FillRun& run = graphicsRecord.runs[fill.first + i];
+      SCOPED_TRACE(testing::Message() << "run " << i);
+      EXPECT_EQ(run.y, want[i].y);
+      EXPECT_EQ(run.x1, want[i].x1);
+      EXPECT_EQ(run.x2, want[i].x2);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "display/canvas.h"
 #include "display/font.h"
 #include "display/graphics.h"
+#include "display/record.h"
 #include "display_fixture.h"
 
 namespace traseu {
@@ -149,6 +150,46 @@ TEST(Text, ClippedAtTheEdgesAndHarmlessFarOff) {
                         {-32768, 32767}};
   for (const auto& p : far) OutTextXY(p[0], p[1], "MERCUR 1990");
   EXPECT_EQ(FindLit().count, 0);
+}
+
+TEST(Text, TheSamePixelsWithTheRecordOffAsOn) {
+  // With the record off the strokes are drawn without the text's box first: the same pixels
+  // on the canvas, over its edges and far off, at every size.
+  struct Case {
+    int x, y, size;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3, 4, 4, "24h"},
+      {55, 25, 4, "0h"},
+      {-4, -3, 5, "MARTE 2027"},
+      {-30, 10, 4, "Cassiop"},
+      {10, -9, 4, "(o)"},
+      {59, 0, 10, "W"},
+      {-1000, 5, 4, "12"},
+      {5, 100000, 4, "31."},
+      {(1 << 29) - 1, 3, 4, "x"},
+      {INT_MAX - 3, 10, 4, "1"},
+      {10, INT_MIN + 1, 4, "2"},
+      {-32768, 32767, 4, "MERCUR 1990"},
+      {7, 7, 1, ""},
+      {7, 7, 4, "   "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " \"" << c.text << '"');
+    OpenCanvas(60, 30);
+    SetColor(9);
+    SetTextStyle(SmallFont, HorizDir, c.size);
+    OutTextXY(c.x, c.y, c.text);
+    const std::vector<std::uint8_t> kept = canvas.pixels;
+    OpenCanvas(60, 30);
+    KeepRecord(false);
+    SetColor(9);
+    SetTextStyle(SmallFont, HorizDir, c.size);
+    OutTextXY(c.x, c.y, c.text);
+    KeepRecord(true);
+    EXPECT_EQ(canvas.pixels, kept);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 bool Parse(std::vector<std::string> args, Options& options, std::string& error) {
   // --batch is refused without a file to write.
   if (!args.empty() && args[0] == "--batch") args.insert(args.end(), {"--svg", "batch.svg"});
+  // --overview is refused without the almanac style.
+  if (!args.empty() && args[0] == "--overview") args.insert(args.end(), {"--style", "almanac"});
   std::vector<const char*> argv{"traseu"};
   for (const std::string& a : args) argv.push_back(a.c_str());
   return ParseOptions(static_cast<int>(argv.size()), argv.data(), options, error);
@@ -52,11 +54,12 @@ std::string Number(double value) {
 std::string Fields(const Options& o) {
   std::ostringstream out;
   out << o.dataDir << '|' << o.width << '|' << o.height << '|' << o.pngPath << '|' << o.pngScale
-      << '|' << o.svgPath << '|' << o.pdfPath << '|' << o.paper.width << '|' << o.paper.height
-      << '|' << o.printColours << '|' << static_cast<int>(o.style) << '|' << o.dpi << '|'
-      << o.trackDots << '|' << static_cast<int>(o.ephemeris) << '|' << o.noWindow << '|' << o.batch
-      << '|' << o.labelsPath << '|' << o.saveLabelsPath << '|' << o.autoLabels << '|' << o.autoField
-      << '|' << o.autoLimit << '|' << o.help << '|' << o.version << '|' << o.equinox;
+      << '|' << o.svgPath << '|' << o.pdfPath << '|' << o.eventsPath << '|' << o.paper.width << '|'
+      << o.paper.height << '|' << o.printColours << '|' << static_cast<int>(o.style) << '|' << o.dpi
+      << '|' << o.trackDots << '|' << o.overview << '|' << static_cast<int>(o.ephemeris) << '|'
+      << o.noWindow << '|' << o.batch << '|' << o.labelsPath << '|' << o.saveLabelsPath << '|'
+      << o.autoLabels << '|' << o.autoField << '|' << o.autoLimit << '|' << o.help << '|'
+      << o.version << '|' << o.equinox;
   return out.str();
 }
 

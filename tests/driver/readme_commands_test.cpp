@@ -173,7 +173,7 @@ TEST_F(ReadmeCommands, ShowTheWorkedChartsAndNothingThatIsNotRun) {
     return false;
   };
   for (const char* part : {"--batch --png", "--auto-field", "--save-labels", "--labels ",
-                           "--style almanac", "traseu-almanac "}) {
+                           "--style almanac", "--overview", "traseu-almanac "}) {
     EXPECT_TRUE(shows(part)) << part;
   }
   bool interactive = false;
@@ -214,7 +214,7 @@ TEST_F(ReadmeCommands, RunAsWrittenWithTheInstalledCommand) {
       EXPECT_TRUE(Whole(work + "/" + output)) << output;
     }
     if (c.command.rfind("traseu-almanac ", 0) == 0) {
-      // The year's seven charts, each as a PDF and a PNG.
+      // The year's seven charts and its overview, each as a PDF and a PNG.
       const std::string folder = work + "/" + c.command.substr(c.command.rfind(' ') + 1);
       int pdfs = 0, pngs = 0;
       for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -223,8 +223,9 @@ TEST_F(ReadmeCommands, RunAsWrittenWithTheInstalledCommand) {
         EXPECT_TRUE(Whole(name)) << name;
         ++(name.ends_with(".pdf") ? pdfs : pngs);
       }
-      EXPECT_EQ(pdfs, 7);
-      EXPECT_EQ(pngs, 7);
+      EXPECT_EQ(pdfs, 8);
+      EXPECT_EQ(pngs, 8);
+      EXPECT_TRUE(Whole(folder + "/planete-2027.pdf"));
     }
   }
 }

@@ -1,5 +1,5 @@
-// The options of the almanac drawing: --style, --dpi and --track-dots, their defaults and their
-// refusals.
+// The options of the almanac drawing: --style, --dpi, --track-dots and --overview, their
+// defaults and their refusals.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +52,36 @@ TEST(StyleOptions, RefuseBadValues) {
     std::string error;
     EXPECT_FALSE(Parse(args, options, error));
     EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(StyleOptions, OverviewNeedsTheAlmanacStyleAndNothingItHasNoUseFor) {
+  struct Case {
+    std::vector<const char*> args;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{"--overview", "--style", "almanac"}, true},
+      {{"--style=almanac", "--overview", "--print", "--paper", "letter"}, true},
+      {{"--overview"}, false},
+      {{"--overview", "--style", "classic"}, false},
+      {{"--style", "almanac", "--overview", "--style", "classic"}, false},  // the last one holds
+      {{"--overview", "--style", "almanac", "--auto-field"}, false},
+      {{"--overview", "--style", "almanac", "--auto-labels"}, false},
+      {{"--overview", "--style", "almanac", "--labels", "a.lab"}, false},
+      {{"--overview", "--style", "almanac", "--save-labels", "a.lab"}, false},
+      {{"--overview", "--style", "almanac", "--track-dots"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.args.size() << " arguments, last " << c.args.back());
+    Options options;
+    std::string error;
+    EXPECT_EQ(Parse(c.args, options, error), c.taken) << error;
+    if (c.taken) {
+      EXPECT_TRUE(options.overview);
+    } else {
+      EXPECT_NE(error.find("--overview"), std::string::npos) << error;
+    }
   }
 }
 

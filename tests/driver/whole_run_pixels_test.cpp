@@ -142,7 +142,8 @@ TEST(WholeRunPixels, AnAlmanacChartTakesItsStarsFromAPipeAsFromTheFile) {
   const std::string& dir = temp.path;
   const std::string piped = dir + "/piped";
   std::filesystem::create_directory(piped);
-  for (const char* name : {"constm.dat", "const.dat"})
+  for (const char* name :
+       {"constm.dat", "const.dat", "starnames.txt", "boundaries.txt", "milkyway.txt"})
     std::filesystem::copy_file(test::DataDir() + "/" + name, piped + "/" + name);
   const std::string fifo = piped + "/saostele.dat";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

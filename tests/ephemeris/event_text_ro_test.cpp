@@ -68,6 +68,24 @@ TEST(RomanianEventText, UsesCommaBelowNeverCedilla) {
   EXPECT_TRUE(commaBelowSeen);
 }
 
+TEST(RomanianDecimal, CommaForThePointAndTheMinusSign) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* want;
+  };
+  const Case cases[] = {
+      {-1.284, 1, "\u22121,3"}, {27.63, 1, "27,6"},
+      {0.04, 1, "0,0"},         {-0.04, 1, "0,0"},  // only zeros: no minus
+      {-2.5, 0, "\u22122"},                         // as printf rounds 2.5: to even
+      {5.0, 2, "5,00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(RomanianDecimal(c.value, c.decimals), c.want);
+  }
+}
+
 TEST(RomanianEventDate, DayMonthNameAndClock) {
   struct Case {
     double julianDay;

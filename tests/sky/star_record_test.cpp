@@ -85,5 +85,26 @@ TEST(StarRecord, ClampsLengthBytesAndFailsOnOverflow) {
   EXPECT_EQ(std::memcmp(target, untouched, sizeof target), 0);
 }
 
+TEST(StarDesignation, IsTheLastTextWithItsLengthClampedAndTrailingBlanksCut) {
+  struct Case {
+    std::uint8_t length;
+    const char* bytes;  // the eight character bytes of the field
+    const char* want;
+  };
+  const Case cases[] = {
+      {7, "alf Leo\0", "alf Leo"},  {8, "alf1 Cru", "alf1 Cru"},
+      {8, "bet Gem ", "bet Gem"},    // a blank padding the field
+      {12, "alf2 Cen", "alf2 Cen"},  // a length past the field reads the field
+      {3, "bet Gem ", "bet"},       {0, "alf Leo ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    std::uint8_t bytes[kStarRecordSize] = {};
+    bytes[46] = c.length;
+    std::memcpy(bytes + 47, c.bytes, 8);
+    EXPECT_EQ(StarDesignation(bytes), c.want);
+  }
+}
+
 }  // namespace
 }  // namespace traseu

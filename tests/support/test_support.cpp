@@ -223,6 +223,7 @@ std::string CatalogueBytes(const std::vector<TestStar>& stars) {
     record.delta = s.delta;
     record.magnitude = s.magnitude;
     record.real2 = s.equinox;
+    std::snprintf(record.text4, sizeof record.text4, "%s", s.designation);
     std::uint8_t encoded[kStarRecordSize];
     EXPECT_TRUE(EncodeStarRecord(record, encoded));
     bytes.append(reinterpret_cast<const char*>(encoded), kStarRecordSize);
@@ -264,6 +265,10 @@ void WriteDataDir(const std::string& dataDir, const std::string& catalogue,
   WriteFile(dataDir + "/saostele.dat", catalogue);
   WriteFile(dataDir + "/constm.dat", figures);
   WriteFile(dataDir + "/const.dat", figures);
+  // The almanac chart's files, holding nothing: no names, no boundaries, no Milky Way.
+  WriteFile(dataDir + "/starnames.txt", "names\nend\n");
+  WriteFile(dataDir + "/boundaries.txt", "boundaries 2000\nend\n");
+  WriteFile(dataDir + "/milkyway.txt", "milkyway 2000\nend\n");
 }
 
 Image ReadPng(const std::string& path) {

@@ -69,6 +69,7 @@ struct TestStar {
   double delta = 0;  // degrees
   double magnitude = 0;
   double equinox = 0;  // bytes 26..31, where the data tool writes the year of the positions
+  const char* designation = "";  // bytes 46..54, "alf Leo"
 };
 
 // The 55-byte records of the stars, in order.
@@ -78,7 +79,8 @@ std::string CatalogueBytes(const std::vector<TestStar>& stars);
 std::string FigureHeaderLine(const char* name, int count);
 std::string FigurePointLine(double alpha, double delta);
 
-// Writes catalogue as dataDir/saostele.dat and figures as both constm.dat and const.dat.
+// Writes catalogue as dataDir/saostele.dat and figures as both constm.dat and const.dat, and
+// the almanac chart's three text files empty of records.
 void WriteDataDir(const std::string& dataDir, const std::string& catalogue,
                   const std::string& figures);
 

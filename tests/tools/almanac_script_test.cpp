@@ -99,6 +99,13 @@ TEST_F(AlmanacScriptTest, WritesTheAnswersAndLabelsAndMakesEachChartFromThem) {
   for (const char* name : {"venus-2027", "neptun-2027"}) {
     EXPECT_EQ(LabelValues(ReadFile(Out(std::string(name) + ".lab"))), 26) << name;
     ExpectChartOf(name);
+    // The year's events beside the chart, as the program writes them for its answers.
+    const RunResult events =
+        RunTraseu({"--batch", "--data", DataDir(), "--png", "/dev/null", "--events", "-"},
+                  ReadFile(Out(std::string(name) + ".txt")));
+    ASSERT_EQ(events.status, 0) << events.err;
+    EXPECT_EQ(events.out.rfind("time_ut,kind,body,", 0), 0u) << events.out;
+    EXPECT_EQ(ReadFile(Out(std::string(name) + ".csv")), events.out) << name;
   }
   // Nothing else: no temporary file left behind, no chart of a planet not asked for.
   int files = 0;
@@ -108,7 +115,7 @@ TEST_F(AlmanacScriptTest, WritesTheAnswersAndLabelsAndMakesEachChartFromThem) {
     EXPECT_TRUE(name.rfind("venus-2027.", 0) == 0 || name.rfind("neptun-2027.", 0) == 0) << name;
     ++files;
   }
-  EXPECT_EQ(files, 10);  // the answers, labels, PDF, PNG and SVG of each
+  EXPECT_EQ(files, 12);  // the answers, labels, PDF, PNG, SVG and events of each
 }
 
 TEST_F(AlmanacScriptTest, ASecondRunKeepsTheFilesTheUserEditedAndRemakesTheChartFromThem) {
@@ -126,6 +133,48 @@ TEST_F(AlmanacScriptTest, ASecondRunKeepsTheFilesTheUserEditedAndRemakesTheChart
   EXPECT_EQ(ReadFile(Out("neptun-2027.lab")), labels);
   ExpectChartOf("neptun-2027");
   EXPECT_FALSE(ReadPng(Out("neptun-2027.png")).rgbPixels == first.rgbPixels);
+}
+
+TEST_F(AlmanacScriptTest, WithoutPlanetsItAlsoMakesTheOverviewFromItsOwnAnswers) {
+  const RunResult run = Almanac({"--dpi", "12", "2027", out_});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const char* names[] = {"mercur", "venus", "marte", "jupiter", "saturn", "uranus", "neptun"};
+  std::string listed;
+  for (const char* name : names) {
+    const std::string base = Out(std::string(name) + "-2027");
+    listed += base + ".pdf " + base + ".png " + base + ".svg\n";
+  }
+  listed += Out("planete-2027.pdf") + " " + Out("planete-2027.png") + " " +
+            Out("planete-2027.svg") + "\n";
+  EXPECT_EQ(run.out, listed);
+  // A band chart's answers (the planet's is not looked at), and the overview made from them.
+  const std::string answers = "2027\n1\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n";
+  EXPECT_EQ(ReadFile(Out("planete-2027.txt")), answers);
+  std::vector<std::string> args = kChart;
+  args.insert(args.end(), {"--overview", "--png", Out("direct.png"), "--svg", Out("direct.svg")});
+  const RunResult direct = RunTraseu(args, answers);
+  ASSERT_EQ(direct.status, 0) << direct.err;
+  const Image made = ReadPng(Out("planete-2027.png"));
+  // A4 landscape at 12 dots per inch: 140.3 by 99.2 pixels.
+  EXPECT_EQ(made.width, 140);
+  EXPECT_EQ(made.height, 99);
+  EXPECT_TRUE(made.rgbPixels == ReadPng(Out("direct.png")).rgbPixels);
+  EXPECT_EQ(ReadFile(Out("planete-2027.pdf")).rfind("%PDF-", 0), 0u);
+  EXPECT_TRUE(ReadFile(Out("planete-2027.svg")) == ReadFile(Out("direct.svg")));
+  std::filesystem::remove(Out("direct.png"));
+  std::filesystem::remove(Out("direct.svg"));
+  EXPECT_FALSE(std::filesystem::exists(Out("planete-2027.lab")));
+
+  // Its answers edited (a band to 40 degrees), the next run keeps them and draws from them.
+  const std::string wider = "2027\n1\n17\n14\n15\n7\n3\n1\n6\nd\nd\n40\n";
+  WriteFile(Out("planete-2027.txt"), wider);
+  ASSERT_EQ(Almanac({"--dpi", "12", "2027", out_}).status, 0);
+  EXPECT_EQ(ReadFile(Out("planete-2027.txt")), wider);
+  EXPECT_FALSE(ReadPng(Out("planete-2027.png")).rgbPixels == made.rgbPixels);
+  // With --planet, no overview.
+  std::filesystem::remove(Out("planete-2027.png"));
+  ASSERT_EQ(Almanac({"--dpi", "12", "--planet", "2", "2027", out_}).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(Out("planete-2027.png")));
 }
 
 TEST_F(AlmanacScriptTest, OutsideACheckoutItRunsTheInstalledTraseuWithItsOwnData) {
