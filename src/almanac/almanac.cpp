@@ -1,5 +1,8 @@
 #include "almanac/almanac.h"
 
+#include <algorithm>
+
+#include "almanac/page_geometry.h"
 #include "almanac/page_layout.h"
 #include "almanac/page_render.h"
 #include "almanac/sky_content.h"
@@ -15,32 +18,77 @@ PixelGrid CanvasGrid(const Request& request) {
   return {request.canvasWidth - 1, request.canvasHeight - 1};
 }
 
-// Gathers the chart's sky and reads the finder's files, in the catalogue's equinox.
-void GatherContent(const ChartSettings& settings, const Request& request, SkyContent& content) {
-  GatherSky(settings, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
-            content);
-  ReadFinderSky(request.finder, content.equinox, content.finder);
+// What the page of the chart is drawn from: its layout on the request's paper, the settings of
+// the chart as the page shows it, and the sky gathered for those.
+struct Laid {
+  PageLayout layout;
+  ChartSettings shown;
+  SkyContent content;
+};
+
+void LayOut(const ChartSettings& settings, const Request& request, bool keyUnderField, Laid& laid) {
+  LayOutPage(settings, request.paperWidth, request.paperHeight, request.canvasWidth,
+             request.canvasHeight, laid.layout, keyUnderField);
+  laid.shown = SettingsOnPage(settings, laid.layout);
+  GatherSky(laid.shown, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
+            laid.content);
+  ReadFinderSky(request.finder, laid.content.equinox, laid.content.finder);
 }
 
-// Lays the gathered content out on the request's paper and composes the page.
-void ComposeContent(const ChartSettings& settings, const Request& request,
-                    const SkyContent& content, const TextFace& face, bool autoLabels,
-                    LabelCorrections& corrections, Page& page, PlacementReport& report) {
-  PageLayout layout;
-  LayOutPage(settings, request.paperWidth, request.paperHeight, request.canvasWidth,
-             request.canvasHeight, layout);
-  ComposePage(settings, content, layout, {request.print, request.trackDots}, face, autoLabels,
-              corrections, page, report);
+// The box around an item's ink, mm: a text's box, a disc, a path's points.
+Box Extent(const PageItem& item) {
+  if (item.kind == PageItem::Kind::Text) return item.box;
+  if (item.kind == PageItem::Kind::Disc)
+    return Grow({item.centre.x, item.centre.y, item.centre.x, item.centre.y}, item.diameter / 2);
+  Box b{1e300, 1e300, -1e300, -1e300};
+  for (const PathStep& step : item.steps) {
+    const int points = step.kind == PathStep::Kind::Curve ? 3 : 1;
+    for (int i = 0; i < points; ++i) {
+      const Point& p = step.c[i];
+      b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x),
+           std::max(b.bottom, p.y)};
+    }
+  }
+  return b;
+}
+
+// True when the key stands over the title or the subtitle: on a narrow sheet the key found no
+// room beside them, and none under a field's frame.
+bool KeyOverTitles(const Page& page) {
+  for (const PageItem& key : page.items) {
+    if (key.layer != Layer::Key) continue;
+    const Box k = Extent(key);
+    for (const PageItem& title : page.items)
+      if (title.layer == Layer::Titles && Overlap(k, Extent(title))) return true;
+  }
+  return false;
+}
+
+// Lays the chart out and composes it with compose(laid, page); a field page whose key finds no
+// room beside the title is laid out again with room for it under the frame.
+template <typename Compose>
+void ComposeFitted(const ChartSettings& settings, const Request& request, Page& page,
+                   Compose compose) {
+  Laid laid;
+  for (bool keyUnderField : {false, true}) {
+    LayOut(settings, request, keyUnderField, laid);
+    compose(laid, page);
+    page.turned = laid.layout.turned;
+    if (keyUnderField || laid.layout.frames != 1 || !KeyOverTitles(page)) return;
+  }
 }
 
 }  // namespace
 
 void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
                LabelCorrections& corrections, Page& page, PlacementReport& report) {
-  SkyContent content;
-  GatherContent(settings, request, content);
   const TextFace face;
-  ComposeContent(settings, request, content, face, autoLabels, corrections, page, report);
+  const LabelCorrections given = corrections;
+  ComposeFitted(settings, request, page, [&](const Laid& laid, Page& out) {
+    corrections = given;
+    ComposePage(laid.shown, laid.content, laid.layout, {request.print, request.trackDots}, face,
+                autoLabels, corrections, out, report);
+  });
 }
 
 void WriteFiles(const ChartSettings& settings, const Request& request) {
@@ -64,12 +112,16 @@ void BuildAutoLabelledPage(ChartSettings& settings, const Request& request, Page
                            PlacementReport& report) {
   // One reading of the data for both pages: the one the labels are chosen on, then the one
   // drawn with them.
-  SkyContent content;
-  GatherContent(settings, request, content);
   const TextFace face;
-  ComposeContent(settings, request, content, face, true, settings.corrections, page, report);
-  LabelCorrections corrections = settings.corrections;
-  ComposeContent(settings, request, content, face, false, corrections, page, report);
+  const LabelCorrections given = settings.corrections;
+  ComposeFitted(settings, request, page, [&](const Laid& laid, Page& out) {
+    const Look look{request.print, request.trackDots};
+    settings.corrections = given;
+    ComposePage(laid.shown, laid.content, laid.layout, look, face, true, settings.corrections, out,
+                report);
+    LabelCorrections corrections = settings.corrections;
+    ComposePage(laid.shown, laid.content, laid.layout, look, face, false, corrections, out, report);
+  });
 }
 
 }  // namespace traseu::almanac

@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 5;
+constexpr int kAlmanacBackendVersion = 6;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -41,8 +41,13 @@ struct AlmanacItem {
 };
 
 struct AlmanacDrawing {
-  double width;  // mm
+  double width;  // mm, the sheet as drawn
   double height;
+  // Nonzero: the sheet is turned a quarter counter-clockwise onto paper height by width mm, the
+  // drawing's top towards the paper's left edge.
+  int turned;
+  const char* title;  // the PDF's title, UTF-8 (the first page's counts)
+
   double paper[3];
   const double* sky;  // left, top, right, bottom of each frame rectangle
   std::size_t skyCount;
@@ -61,6 +66,16 @@ struct AlmanacFilter {
   int brightOnly;
 };
 
+// A painted page: height rows of width pixels, stride bytes apart, each pixel 32 bits in the
+// machine's order holding 0xXXRRGGBB (cairo's RGB24). The module owns it until freeImage.
+struct AlmanacImage {
+  int width;
+  int height;
+  int stride;
+  const unsigned char* pixels;
+  void* owner;
+};
+
 // Where a file goes: write hands on the bytes in order; false stops the file.
 using AlmanacWrite = bool (*)(void* closure, const unsigned char* data, unsigned int length);
 
@@ -68,11 +83,16 @@ struct AlmanacBackend {
   int version;
   // The ink box of text at size points relative to its origin, mm: left, top, right, bottom.
   bool (*measureText)(const char* text, double size, int bold, int italic, double box[4]);
-  // The drawing as a PDF (fonts embedded), a page of its size, then the pages of next in
-  // order; false when a write failed.
+  // The drawing as a PDF (fonts embedded), a page on its paper, then the pages of next in order
+  // each on its own paper; the first drawing's title and the creator "traseu" in the
+  // document's information; false when a write failed.
   bool (*writePdf)(const AlmanacDrawing* drawing, AlmanacWrite write, void* closure);
-  // The drawing as a PNG at dpi; false when it cannot be made or a write failed.
-  bool (*writePng)(const AlmanacDrawing* drawing, int dpi, AlmanacWrite write, void* closure);
+  // The drawing painted over its paper at perMm pixels a millimetre into an image width by
+  // height pixels (its paper's top left corner at the image's); false when it cannot be made.
+  bool (*paintImage)(const AlmanacDrawing* drawing, double perMm, int width, int height,
+                     AlmanacImage* image);
+  // Gives back what paintImage made.
+  void (*freeImage)(AlmanacImage* image);
   // Paints the filtered drawing into a coverage raster (one byte a pixel, width by height, rows
   // packed) of the page region from (left, top) mm at perMm pixels a millimetre.
   bool (*rasterise)(const AlmanacDrawing* drawing, const AlmanacFilter* filter, double left,

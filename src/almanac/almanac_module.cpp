@@ -172,37 +172,68 @@ cairo_status_t WriteSink(void* closure, const unsigned char* data, unsigned int 
 
 constexpr double kPointsPerMm = 72 / 25.4;
 
+// The paper as printed, mm: the sheet, or the sheet turned.
+double PaperWidth(const AlmanacDrawing& d) { return d.turned != 0 ? d.height : d.width; }
+double PaperHeight(const AlmanacDrawing& d) { return d.turned != 0 ? d.width : d.height; }
+
+// Takes cr from the paper's millimetres (y down) to the sheet's: turned, the sheet's top edge
+// lies along the paper's left edge and its left edge along the paper's foot.
+void OntoPaper(cairo_t* cr, const AlmanacDrawing& d) {
+  if (d.turned == 0) return;
+  cairo_translate(cr, 0, d.width);
+  cairo_rotate(cr, -M_PI / 2);
+}
+
 bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
   Sink sink{write, closure};
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      WriteSink, &sink, d->width * kPointsPerMm, d->height * kPointsPerMm);
+      WriteSink, &sink, PaperWidth(*d) * kPointsPerMm, PaperHeight(*d) * kPointsPerMm);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
+  if (d->title != nullptr && d->title[0] != '\0')
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, d->title);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+  OntoPaper(cr, *d);
   Paint(cr, *d, Everything());
   for (const AlmanacDrawing* page = d->next; page != nullptr; page = page->next) {
     cairo_show_page(cr);
-    cairo_pdf_surface_set_size(surface, page->width * kPointsPerMm, page->height * kPointsPerMm);
+    // Each page on its own paper, turned or not as it says.
+    cairo_pdf_surface_set_size(surface, PaperWidth(*page) * kPointsPerMm,
+                               PaperHeight(*page) * kPointsPerMm);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+    OntoPaper(cr, *page);
     Paint(cr, *page, Everything());
   }
   return FinishCairo(surface, cr);
 }
 
-bool WritePng(const AlmanacDrawing* d, int dpi, AlmanacWrite write, void* closure) {
-  const double perMm = dpi / 25.4;
-  const int w = static_cast<int>(std::ceil(d->width * perMm - 1e-6));
-  const int h = static_cast<int>(std::ceil(d->height * perMm - 1e-6));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+bool PaintImage(const AlmanacDrawing* d, double perMm, int width, int height, AlmanacImage* image) {
+  *image = AlmanacImage{};
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, perMm, perMm);
+  OntoPaper(cr, *d);
   Paint(cr, *d, Everything());
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
-  Sink sink{write, closure};
-  const bool written =
-      drawn && cairo_surface_write_to_png_stream(surface, WriteSink, &sink) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return written;
+  cairo_surface_flush(surface);
+  const unsigned char* pixels = cairo_image_surface_get_data(surface);
+  if (!drawn || pixels == nullptr) {
+    cairo_surface_destroy(surface);
+    return false;
+  }
+  image->width = width;
+  image->height = height;
+  image->stride = cairo_image_surface_get_stride(surface);
+  image->pixels = pixels;
+  image->owner = surface;
+  return true;
+}
+
+void FreeImage(AlmanacImage* image) {
+  if (image->owner != nullptr) cairo_surface_destroy(static_cast<cairo_surface_t*>(image->owner));
+  *image = AlmanacImage{};
 }
 
 bool Rasterise(const AlmanacDrawing* d, const AlmanacFilter* filter, double left, double top,
@@ -232,5 +263,9 @@ bool Rasterise(const AlmanacDrawing* d, const AlmanacFilter* filter, double left
 
 extern "C" __attribute__((visibility("default")))
 const traseu::almanac::AlmanacBackend traseu_almanac_backend = {
-    traseu::almanac::kAlmanacBackendVersion, traseu::almanac::MeasureText,
-    traseu::almanac::WritePdf, traseu::almanac::WritePng, traseu::almanac::Rasterise};
+    traseu::almanac::kAlmanacBackendVersion,
+    traseu::almanac::MeasureText,
+    traseu::almanac::WritePdf,
+    traseu::almanac::PaintImage,
+    traseu::almanac::FreeImage,
+    traseu::almanac::Rasterise};

@@ -187,7 +187,7 @@ void ComposeSkyPage(const ChartSettings& settings, const SkyContent& content,
     AddScales(c, grid);
   }
   const Box key = AddKey(c, content, TitleRight(c, content.equinox));
-  AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : 1e300);
+  AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : layout.title.right);
   AddEventsTable(c, content);
   std::stable_sort(page.items.begin(), page.items.end(),
                    [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });

@@ -145,6 +145,7 @@ void AddEventsTable(const Furnishing& c, const SkyContent& content) {
   next.width = c.page.width;
   next.height = c.page.height;
   next.paper = c.page.paper;
+  next.turned = c.layout.turned;  // the same paper, turned as the chart is
   const Box whole{m, m, c.page.width - m, c.page.height - m};
   if (!LayOutEventsTable(c, text, whole, kOwnPageGrowth, next.items, height)) {
     // Taller than a page in every number of columns that goes across: one column, running on

@@ -8,6 +8,7 @@
 #include "almanac/milky_way_layer.h"
 #include "almanac/page_geometry.h"
 #include "almanac/page_items.h"
+#include "almanac/star_labels.h"
 #include "almanac/text_face.h"
 
 namespace traseu::almanac {
@@ -70,8 +71,9 @@ void AddLocatorNames(const Furnishing& c, const SkyContent& content, const SkyWi
     }
     if (count < 2) continue;
     const Point at = Mul(sum, 1.0 / count);
-    PageItem item = TextItem(c.face, Layer::Locator, figure.name, kLocatorNameSize * s,
-                             TextWeight::Normal, 0, 0, c.scheme.name);
+    PageItem item = TextItem(c.face, Layer::Locator, figure.name,
+                             std::max(kLeastStarText, kLocatorNameSize * s), TextWeight::Normal, 0,
+                             0, c.scheme.name);
     item.haloWidth = 0.2 * s;
     item.haloColour = c.scheme.paper;
     MoveText(item, at.x - (item.box.left + item.box.right) / 2,

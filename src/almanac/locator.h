@@ -20,7 +20,7 @@ constexpr double kLocatorSkyWide = 40;    // degrees across, at the least
 constexpr double kLocatorSkyHigh = 30;    // degrees up, at the least
 constexpr double kLocatorRoom = 8;        // from the track, for its ticks and labels
 constexpr double kLocatorDisc = 0.3;      // mm on any paper: the least disc
-constexpr double kLocatorNameSize = 5.0;  // points: the figures' names
+constexpr double kLocatorNameSize = 5.0;  // points: the figures' names, never under 5 points
 
 // The window of the inset on box: centred on the field's centre, a degree as long across as up
 // at the centre, kLocatorSkyWide by kLocatorSkyHigh degrees or twice the field's size where

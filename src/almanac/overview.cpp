@@ -62,20 +62,22 @@ void LayOutOverview(const ChartSettings& settings, double width, double height, 
 
 void BuildOverviewPage(const ChartSettings& settings, const Request& request, Page& page,
                        OverviewReport& report, PlacementReport& names) {
-  const ChartSettings band = OnTheBand(settings);
+  PageLayout layout;
+  LayOutOverview(OnTheBand(settings), request.paperWidth, request.paperHeight, request.canvasWidth,
+                 request.canvasHeight, layout);
+  // The band as the page shows it: its deltamax widened where the paper leaves room.
+  const ChartSettings band = SettingsOnPage(OnTheBand(settings), layout);
   OverviewContent content;
   GatherOverview(band, {request.canvasWidth - 1, request.canvasHeight - 1},
                  request.catalogue.c_str(), request.figures.c_str(), content);
   ReadFinderSky(request.finder, content.sky.equinox, content.sky.finder);
-  PageLayout layout;
-  LayOutOverview(band, request.paperWidth, request.paperHeight, request.canvasWidth,
-                 request.canvasHeight, layout);
   const TextFace face;
   OverviewPart part{content, request.print, {}, {}};
   part.keyRow = {layout.title.left, layout.title.bottom - kOverviewKeyRow * layout.scale,
                  layout.title.right, layout.title.bottom};
   ComposeSkyPage(band, content.sky, layout, {request.print, false}, face, {DrawOverview, &part},
                  kOverviewHeading, page, names);
+  page.turned = layout.turned;
   report = part.report;
 }
 

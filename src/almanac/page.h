@@ -103,8 +103,10 @@ struct PageItem {
 };
 
 struct Page {
-  double width = 0;  // mm
+  double width = 0;  // mm, the sheet as drawn
   double height = 0;
+  // The sheet turned a quarter counter-clockwise onto paper height by width mm (PageLayout).
+  bool turned = false;
   Colour paper;
   std::vector<Box> sky;         // the frame's rectangles (one for a field, two strips for the band)
   std::vector<PageItem> items;  // in drawing order

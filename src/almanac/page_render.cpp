@@ -1,13 +1,17 @@
 #include "almanac/page_render.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "almanac/text_face.h"
 #include "base/failure.h"
 #include "base/output_file.h"
+#include "base/png_writer.h"
 
 namespace traseu::almanac {
 
@@ -66,9 +70,12 @@ void Flatten(const Page& page, FlatPage& flat) {
     a.italic = item.slant == TextSlant::Italic ? 1 : 0;
     flat.items.push_back(a);
   }
+  flat.title = PageTitle(page);
   AlmanacDrawing& d = flat.drawing;
   d.width = page.width;
   d.height = page.height;
+  d.turned = page.turned ? 1 : 0;
+  d.title = flat.title.c_str();
   Copy(page.paper, d.paper);
   d.sky = flat.sky.data();
   d.skyCount = page.sky.size();
@@ -91,6 +98,27 @@ std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& f
   return coverage;
 }
 
+std::string PageTitle(const Page& page) {
+  std::string title;
+  std::string rest;
+  for (const PageItem& item : page.items) {
+    if (item.layer != Layer::Titles || item.kind != PageItem::Kind::Text) continue;
+    if (title.empty()) {
+      title = item.text;
+    } else {
+      if (!rest.empty()) rest += ' ';
+      rest += item.text;
+    }
+  }
+  if (!rest.empty()) title += " \u2014 " + rest;
+  return title;
+}
+
+double PaperWidth(const Page& page) { return page.turned ? page.height : page.width; }
+double PaperHeight(const Page& page) { return page.turned ? page.width : page.height; }
+
+int PngSide(double mm, int dpi) { return std::max(1L, std::lround(mm * dpi / 25.4)); }
+
 void WritePagePdf(const Page& page, const char* path) {
   FlatPage flat;
   Flatten(page, flat);
@@ -106,19 +134,42 @@ void WritePagePdf(const Page& page, const char* path) {
 }
 
 void WritePagePng(const Page& page, const char* path, int dpi) {
-  const double perMm = dpi / 25.4;
-  const double w = std::ceil(page.width * perMm - 1e-6);
-  const double h = std::ceil(page.height * perMm - 1e-6);
-  if (w > 32767 || h > 32767 || w * h > 4.0e8) {
+  PngImage image;
+  image.width = PngSide(PaperWidth(page), dpi);
+  image.height = PngSide(PaperHeight(page), dpi);
+  const double pixels = static_cast<double>(image.width) * image.height;
+  if (image.width > 32767 || image.height > 32767 || pixels > 4.0e8) {
     FailOutput(kCannotWritePage, path,
                std::to_string(dpi) + " dpi dau o imagine prea mare pentru aceasta hirtie");
   }
+  image.colour = PngColour::Rgb;
+  image.dpi = dpi;
+  image.packing = MeasuredPacking(PngColour::Rgb);
   FlatPage flat;
   Flatten(page, flat);
   const AlmanacBackend& module = AlmanacModule();
-  WriteOutputWhole(path, kCannotWritePage, [&](OutputFile& file) {
-    return module.writePng(&flat.drawing, dpi, WriteToOutputFile, &file);
-  });
+  AlmanacImage painted{};
+  if (!module.paintImage(&flat.drawing, dpi / 25.4, image.width, image.height, &painted))
+    FailOutput(kCannotWritePage, path, "imaginea nu se poate desena");
+  // Cairo's pixels, 0xXXRRGGBB in the machine's order, as the PNG's red, green and blue.
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(image.width) * 3);
+  try {
+    WritePngFile(path, kCannotWritePage, image, [&](int y) {
+      const auto* source = reinterpret_cast<const std::uint32_t*>(
+          painted.pixels + static_cast<std::ptrdiff_t>(y) * painted.stride);
+      for (int x = 0; x < image.width; ++x) {
+        const std::uint32_t p = source[x];
+        row[3 * x] = static_cast<std::uint8_t>(p >> 16);
+        row[3 * x + 1] = static_cast<std::uint8_t>(p >> 8);
+        row[3 * x + 2] = static_cast<std::uint8_t>(p);
+      }
+      return row.data();
+    });
+  } catch (...) {
+    module.freeImage(&painted);
+    throw;
+  }
+  module.freeImage(&painted);
 }
 
 }  // namespace traseu::almanac

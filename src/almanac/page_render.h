@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "almanac/almanac_backend.h"
@@ -25,6 +26,7 @@ struct FlatPage {
   std::vector<double> dashes;
   std::vector<AlmanacItem> items;
   std::vector<double> sky;
+  std::string title;
   AlmanacDrawing drawing{};
 };
 void Flatten(const Page& page, FlatPage& flat);
@@ -37,8 +39,21 @@ std::vector<unsigned char> Rasterise(const FlatPage& flat, const RenderFilter& f
 // How the report of a page that cannot be written begins (FailOutput adds the name and why).
 constexpr const char* kCannotWritePage = "harta nu poate fi scrisa in fisierul";
 
-// Writes the page as a PDF (fonts embedded; the pages following it after it, one level deep) or
-// as a PNG at dpi (the page alone), whole or not at all.
+// The document's title: the texts of the titles layer in order, the chart's title first
+// ("SATURN 2027"), then " — " and the subtitle's lines joined by spaces.
+std::string PageTitle(const Page& page);
+
+// The paper as printed, mm: the page's sheet, or the sheet turned.
+double PaperWidth(const Page& page);
+double PaperHeight(const Page& page);
+
+// The PNG's size at dpi: the paper's sides at dpi rounded to whole pixels (A4 landscape at
+// 300 dpi: 3508 by 2480), at least 1.
+int PngSide(double mm, int dpi);
+
+// Writes the page as a PDF (fonts embedded, PageTitle its title, "traseu" its creator; the
+// pages following it after it, one level deep, each on its own paper) or as a PNG at dpi (the
+// page alone, 8-bit RGB, the dpi in its pHYs chunk), whole or not at all.
 // Throws Failure naming the file when it cannot be written.
 void WritePagePdf(const Page& page, const char* path);
 void WritePagePng(const Page& page, const char* path, int dpi);

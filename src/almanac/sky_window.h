@@ -25,7 +25,7 @@ Point OnWindow(const SkyWindow& w, double alpha, double delta);
 
 // The frame's windows: the band's two strips (upper 24h..12h, lower 12h..0h, +-deltamax), the
 // field's one (its centre plus and minus half its size), none without a layout. Their points
-// are those of ProjectOnPage.
+// are those of ProjectOnPage; settings are those of SettingsOnPage.
 std::vector<SkyWindow> FrameWindows(const ChartSettings& settings, const PageLayout& layout);
 
 // A line of the sky (consecutive places joined; each step taken the short way round, across 0h

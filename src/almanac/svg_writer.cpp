@@ -164,14 +164,17 @@ std::string PageSvg(const Page& page) {
   if (!page.following.empty()) return PageSvg(StackedPage(page));
   std::string out;
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  // The paper as printed; a turned sheet goes onto it in one group turned a quarter.
+  const double paperWidth = page.turned ? page.height : page.width;
+  const double paperHeight = page.turned ? page.width : page.height;
   out += "width=\"";
-  Number(out, page.width);
+  Number(out, paperWidth);
   out += "mm\" height=\"";
-  Number(out, page.height);
+  Number(out, paperHeight);
   out += "mm\" viewBox=\"0 0 ";
-  Number(out, page.width);
+  Number(out, paperWidth);
   out += ' ';
-  Number(out, page.height);
+  Number(out, paperHeight);
   out += "\" font-family=\"";
   out += kTextFamily;
   out += "\">\n<defs><clipPath id=\"sky\">";
@@ -188,6 +191,11 @@ std::string PageSvg(const Page& page) {
   }
   out += "</clipPath></defs>\n<rect id=\"paper\" width=\"100%\" height=\"100%\" fill=\"" +
          Hex(page.paper) + "\"/>\n";
+  if (page.turned) {
+    out += "<g id=\"turned\" transform=\"translate(0 ";
+    Number(out, page.width);
+    out += ") rotate(-90)\">\n";
+  }
   for (int layer = 0; layer < kLayerCount; ++layer) {
     const char* name = LayerName(static_cast<Layer>(layer));
     out += std::string("<g id=\"") + name + "\" class=\"" + name + "\">\n";
@@ -212,6 +220,7 @@ std::string PageSvg(const Page& page) {
     if (open != nullptr) out += "</g>\n";
     out += "</g>\n";
   }
+  if (page.turned) out += "</g>\n";
   out += "</svg>\n";
   return out;
 }

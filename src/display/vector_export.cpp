@@ -1,10 +1,7 @@
 #include "display/vector_export.h"
 
-#include <strings.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "base/backend_loader.h"
@@ -45,34 +42,6 @@ VectorDrawing Drawing(bool printColours) {
 }
 
 }  // namespace
-
-bool PaperByName(const char* name, Paper& paper) {
-  struct Named {
-    const char* name;
-    double longSide;  // points
-    double shortSide;
-  };
-  static constexpr Named kPapers[] = {
-      {"a4", 297 * 72 / 25.4, 210 * 72 / 25.4},
-      {"a3", 420 * 72 / 25.4, 297 * 72 / 25.4},
-      {"letter", 792, 612},
-  };
-  constexpr const char* kPortrait = "-portrait";
-  for (const Named& named : kPapers) {
-    const std::size_t length = std::strlen(named.name);
-    if (strncasecmp(name, named.name, length) != 0) continue;
-    const char* rest = name + length;
-    if (rest[0] == '\0') {
-      paper = Paper{named.longSide, named.shortSide};
-      return true;
-    }
-    if (strcasecmp(rest, kPortrait) == 0) {
-      paper = Paper{named.shortSide, named.longSide};
-      return true;
-    }
-  }
-  return false;
-}
 
 void WriteSvg(const char* path, bool printColours) {
   const VectorBackend& backend = Backend(path);

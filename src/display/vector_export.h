@@ -1,20 +1,7 @@
 #pragma once
+#include "display/paper.h"
 
 namespace traseu {
-
-// A PDF page in points (1/72 inch), width across as the page is printed.
-struct Paper {
-  double width = 297 * 72 / 25.4;   // A4 landscape: 297 mm across
-  double height = 210 * 72 / 25.4;  // 210 mm
-};
-
-// Margin kept free on every side of the PDF page, points (1 cm).
-constexpr double kPaperMargin = 72.0 / 2.54;
-
-// The paper of a --paper value: "a4", "a3" or "letter", landscape, or the same followed by
-// "-portrait" ("a3-portrait"), in any case ("A4", "Letter", "A3-Portrait"). False, paper
-// unchanged, for any other text.
-bool PaperByName(const char* name, Paper& paper);
 
 // Writes the pass's drawing as SVG to path: the record replayed in canvas pixels, viewBox
 // 0 0 width height of the canvas. Lines are strokes one pixel wide through the pixel centres,

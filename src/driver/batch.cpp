@@ -6,6 +6,7 @@
 #include "display/console.h"
 #include "display/graphics.h"
 #include "display/window.h"
+#include "driver/chart_output.h"
 #include "driver/dialog.h"
 #include "driver/events_file.h"
 #include "driver/flow.h"
@@ -42,7 +43,7 @@ int RunBatch(const Options& options) {
     const SilentConsole silent;
     // The chosen field answers go to the real output, one a line, for an answers file.
     AskSettings(chartSettings, {options.autoField, options.width, options.height, silent.out},
-                options.overview);
+                AutoLimitOf(options, silent.out), options.overview);
   }
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);

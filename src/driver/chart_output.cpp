@@ -53,6 +53,18 @@ almanac::Request AlmanacRequest(const Options& options) {
   return request;
 }
 
+AutoLimit AutoLimitOf(const Options& options, FILE* answers) {
+  AutoLimit limit;
+  limit.wanted = options.autoLimit;
+  limit.paperWidth = options.paper.width * almanac::kMmPerPoint;
+  limit.paperHeight = options.paper.height * almanac::kMmPerPoint;
+  limit.canvasWidth = options.width;
+  limit.canvasHeight = options.height;
+  limit.catalogue = dataFiles.catalogue.c_str();
+  limit.answers = answers;
+  return limit;
+}
+
 bool ReplaysRecord(const Options& options) {
   // The almanac draws from its own page, not from the pass's record.
   if (options.style == ChartStyle::Almanac) return false;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "almanac/almanac.h"
+#include "driver/dialog.h"
 #include "driver/options.h"
 #include "sky/chart_settings.h"
 
@@ -30,6 +31,10 @@ void WriteChartFiles(const Options& options);
 
 // What the almanac drawing of the run's chart takes from the options and the data files.
 almanac::Request AlmanacRequest(const Options& options);
+
+// What --auto-limit takes from the options and the data files: the paper, the canvas, the
+// catalogue; the chosen limit written to answers.
+AutoLimit AutoLimitOf(const Options& options, FILE* answers);
 
 // The one line written to out when a window was wanted (no --no-window) but none could be shown
 // and no file of the chart was asked for: the chart is drawn and seen nowhere. Nothing otherwise.

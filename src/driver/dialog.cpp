@@ -8,6 +8,7 @@
 #include "base/float48.h"
 #include "display/console.h"
 #include "driver/field_choice.h"
+#include "driver/limit_choice.h"
 #include "geometry/angles.h"
 
 namespace traseu {
@@ -29,6 +30,8 @@ double AskReal(const char* prompt) {
   Prompt(0, prompt);
   return ReadReal(prompt);
 }
+
+constexpr const char* kLimitPrompt = "magnit.limita cimp stele = ";
 
 // The field questions 14..22 in their order. The '=' of the three right ascension prompts
 // stands in column 20, that of the four declination prompts in column 22; name is the whole
@@ -98,7 +101,8 @@ void StoreFieldAnswers(const FieldAnswers& answers, ChartSettings& settings) {
   settings.fieldDelta = answers.height;
 }
 
-void AskSettings(ChartSettings& settings, const AutoField& autoField, bool overview) {
+void AskSettings(ChartSettings& settings, const AutoField& autoField, const AutoLimit& autoLimit,
+                 bool overview) {
   ClearScreen();
   settings.year = AskInteger("ANUL = ");
   SetPlanet(settings, AskInteger("nr.planeta (1=Mercur,2=Venus,3=Marte,...) = "));
@@ -114,7 +118,7 @@ void AskSettings(ChartSettings& settings, const AutoField& autoField, bool overv
   settings.marginColour = AskInteger("color margine si scriere (1,2,..15) = ");
   settings.constellationColour = AskInteger("color constelatii (1,2,..15) = ");
   settings.step = AskReal("pasul (1,0.5.0.25,0.125,..) = ");
-  settings.limitingMagnitude = AskReal("magnit.limita cimp stele = ");
+  if (!autoLimit.wanted) settings.limitingMagnitude = AskReal(kLimitPrompt);
   AskText("constelatii ? ( <D>a / <N>u ) ", settings.figuresAnswer);
   AskText("nume constelatii ? ( <D>a / <N>u ) ", settings.namesAnswer);
 
@@ -148,6 +152,17 @@ void AskSettings(ChartSettings& settings, const AutoField& autoField, bool overv
     settings.centreDelta = CentreDelta(answers);
     settings.fieldAlpha = AskField(7);
     settings.fieldDelta = AskField(8);
+  }
+  if (autoLimit.wanted) {
+    settings.limitingMagnitude =
+        ChooseLimit(settings, autoLimit.paperWidth, autoLimit.paperHeight, autoLimit.canvasWidth,
+                    autoLimit.canvasHeight, autoLimit.catalogue)
+            .limit;
+    Prompt(0, kLimitPrompt);
+    std::fprintf(autoLimit.answers, "%g\n", settings.limitingMagnitude);
+    if (std::fflush(autoLimit.answers) != 0 || std::ferror(autoLimit.answers)) {
+      throw Failure("magnitudinea aleasa de --auto-limit nu se poate scrie pe iesirea standard");
+    }
   }
 }
 

@@ -33,6 +33,20 @@ struct AutoField {
   FILE* answers = nullptr;  // the console's output, or in a batch run the real standard output
 };
 
+// --auto-limit: instead of asking the limiting magnitude, the dialog chooses it once the field
+// is known (ChooseLimit: for the almanac page on the run's paper, counting the stars of the
+// catalogue), writes it to answers with a line end after its prompt (which goes to the console
+// as always), after every other answer, and stores it as if typed.
+struct AutoLimit {
+  bool wanted = false;
+  double paperWidth = 0;  // mm, as printed: the run's --paper
+  double paperHeight = 0;
+  int canvasWidth = 0;  // pixels, the run's --size
+  int canvasHeight = 0;
+  const char* catalogue = nullptr;  // the star catalogue's path
+  FILE* answers = nullptr;  // the console's output, or in a batch run the real standard output
+};
+
 // The parameter dialog: clears the text screen and asks, on the console, every value of the
 // chart in its fixed order, each prompt without a line end. Which questions come depends on the
 // planet: 1..3 ask the margin "de obicei 17" and deltamax, 4..7 the margin "de obicei 23" and
@@ -42,8 +56,10 @@ struct AutoField {
 // malformed answer or the end of input throws Failure naming the question. With autoField
 // wanted, a planet outside 4..7 is refused by a Failure right after its answer, and the field
 // questions are answered by the program (AutoField), so nothing is read after the names answer.
+// With autoLimit wanted, the limiting magnitude is not asked but chosen at the end (AutoLimit).
 // With overview (--overview, the seven planets on one band chart) the planet answer is kept
 // but the band's questions are asked whatever it is, and the layout is the band.
-void AskSettings(ChartSettings& settings, const AutoField& autoField = {}, bool overview = false);
+void AskSettings(ChartSettings& settings, const AutoField& autoField = {},
+                 const AutoLimit& autoLimit = {}, bool overview = false);
 
 }  // namespace traseu

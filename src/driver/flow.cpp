@@ -83,7 +83,7 @@ int RunProgram(const Options& options) {
   if (options.batch) return RunBatch(options);
   if (!ShowTitle()) return 0;
   AskSettings(chartSettings, {options.autoField, options.width, options.height, console.out},
-              options.overview);
+              AutoLimitOf(options, console.out), options.overview);
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
   WriteRunEvents(options);

@@ -36,6 +36,7 @@ struct Options {
   std::string saveLabelsPath;  // --save-labels FILE: written after each correction entry
   bool autoLabels = false;     // --auto-labels: corrections chosen before the first pass
   bool autoField = false;      // --auto-field: planets 4..7, the field chosen around the track
+  bool autoLimit = false;      // --auto-limit: the limiting magnitude chosen for the page
   bool help = false;           // --help
   bool version = false;        // --version
   // --equinox YEAR, 1000..3000; kMethodEquinox: none given (precise takes the catalogue's).

@@ -78,12 +78,17 @@ constexpr OptionRow kOptionTable[] = {
      .placeholder = "HIRTIE",
      .kind = OptionKind::Named,
      .parse = [](const char* value, Options& options) { return PaperByName(value, options.paper); },
+     .least = kLeastPaperSide,
+     .most = kMostPaperSide,
      .wrong = "hirtie necunoscuta",
-     .expected = "a4, a3 sau letter, in picioare cu -portrait (a4-portrait), "
-                 "cu litere mici sau mari",
+     .expected = "a4, a3, a5, b5 sau letter, in picioare cu -portrait (a4-portrait), "
+                 "cu litere mici sau mari, ori LATIMExINALTIME in milimetri, fiecare "
+                 "intre 148 si 1000, cea mai lunga de cel putin 210 (165x235)",
      .help = "pagina PDF (in stilul almanac, a fiecarui fisier): a4 (implicit),\n"
-             "a3 sau letter, culcata; in picioare cu -portrait (a4-portrait);\n"
-             "literele mici sau mari (A4, Letter, A3-Portrait)"},
+             "a3, a5, b5 sau letter, culcata; in picioare cu -portrait\n"
+             "(a4-portrait); literele mici sau mari (A4, Letter, A3-Portrait);\n"
+             "ori LATIMExINALTIME in milimetri, 148 la 1000, cea mai lunga\n"
+             "de cel putin 210 (165x235, in picioare cind latimea e mai mica)"},
     {.name = "--print",
      .flag = &Options::printColours,
      .help = "culori de tipar in fisiere: fond alb, culoarea 15 neagra,\n"
@@ -152,6 +157,14 @@ constexpr OptionRow kOptionTable[] = {
              "program in jurul drumului anului, cu proportiile cadrului; cele\n"
              "noua raspunsuri se scriu pe iesire (cu --batch numai ele, de\n"
              "adaugat la fisierul de raspunsuri) si nu se mai citesc"},
+    {.name = "--auto-limit",
+     .flag = &Options::autoLimit,
+     .help = "magnitudinea limita aleasa de program pentru pagina almanahului\n"
+             "pe --paper: 6 pe banda; la un cimp cea mai slaba dintre 9, 8,5 si 8\n"
+             "la care stelele din cadru sint cel mult 12 pe cm patrat, dar nu mai\n"
+             "stralucitoare decit planeta cea mai slaba din an plus 1,5; se scrie\n"
+             "pe iesire dupa celelalte raspunsuri (cu --batch numai ea, de pus in\n"
+             "raspunsuri la locul ei) si nu se mai citeste"},
     {.name = "--help", .alias = "-h", .flag = &Options::help, .help = "acest text"},
     {.name = "--version", .flag = &Options::version, .help = "versiunea programului"},
 };

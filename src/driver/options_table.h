@@ -42,7 +42,8 @@ struct OptionRow {
   // Named: reads value into options; false for an unknown name, options then unchanged.
   bool (*parse)(const char* value, Options& options) = nullptr;
   std::span<const OptionChoice> choices = {};  // Choice, in the order usage and help show them
-  double least = 0;                            // Count, CountPair (each side), Real: ends included
+  // Count, CountPair (each side), Real: ends included; Named: what its report names, if any.
+  double least = 0;
   double most = 0;
   // A wrong value is reported as: wrong "value"[ la name]: se asteapta expected.
   const char* wrong = nullptr;     // "scara gresita"

@@ -22,6 +22,7 @@
 #include "classic/track.h"
 #include "ephemeris/apparent_place.h"
 #include "support/test_support.h"
+#include "year_pages.h"
 
 namespace traseu {
 namespace {
@@ -93,13 +94,22 @@ Xy OnBand(const std::vector<Rect>& frames, double alpha, double delta) {
   return {f.x + x, f.y + f.h * (30 - delta) / 60};
 }
 
+// Saturn's field: its centre, hours and degrees, and 15 cos(centre): degrees a hour across.
+constexpr double kAlpha0 = 1 + 11.0 / 60;
+constexpr double kDelta0 = 4 + 40.0 / 60;
+const double kDegreesAnHour = 15 * std::cos(kDelta0 * std::numbers::pi / 180);
+
+// Millimetres a degree on Saturn's frame, across at the centre and up alike: the answers' 1.8
+// hours by 16 degrees fill the frame on one axis and lie within it on the other, which shows
+// more sky.
+double MmPerDegree(const Rect& f) { return std::min(f.w / (1.8 * kDegreesAnHour), f.h / 16); }
+
 // The field projection written out for Saturn's field.
 Xy OnField(const std::vector<Rect>& frames, double alpha, double delta) {
   const Rect& f = frames[0];
-  const double alpha0 = 1 + 11.0 / 60;
-  const double delta0 = 4 + 40.0 / 60;
-  return {f.x + f.w / 2 + (alpha0 - alpha) * f.w / 1.8,
-          f.y + f.h / 2 + (delta0 - delta) * f.h / 16};
+  const double k = MmPerDegree(f);
+  return {f.x + f.w / 2 + (kAlpha0 - alpha) * kDegreesAnHour * k,
+          f.y + f.h / 2 + (kDelta0 - delta) * k};
 }
 
 double Distance(Xy a, Xy b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -135,9 +145,13 @@ void ExpectGeometry(const std::string& svg, bool band) {
   for (const Star& s : kStars) {
     if (!(s.magnitude < 6)) continue;
     if (band && !(std::fabs(s.delta) < 30)) continue;
-    if (!band &&
-        !(std::fabs(1 + 11.0 / 60 - s.alpha) < 0.9 && std::fabs(4 + 40.0 / 60 - s.delta) < 8))
-      continue;
+    if (!band) {
+      // Inside the frame, which may show more than the answers' field.
+      const double k = MmPerDegree(frames[0]);
+      if (!(std::fabs(kAlpha0 - s.alpha) * kDegreesAnHour * k < frames[0].w / 2 &&
+            std::fabs(kDelta0 - s.delta) * k < frames[0].h / 2))
+        continue;
+    }
     want.push_back(s);
   }
   const std::vector<Circle> discs = Circles(Group(svg, "stars"));
@@ -204,8 +218,11 @@ TEST_F(AlmanacRun, SvgGeometryFollowsTheFieldProjectionOnAFrameOfEqualDegrees) {
   ExpectGeometry(svg, false);
   const std::vector<Rect> frames = ClipRects(svg);
   ASSERT_EQ(frames.size(), 1u);
-  const double aspect = 1.8 * 15 * std::cos((4 + 40.0 / 60) * std::numbers::pi / 180) / 16;
-  EXPECT_NEAR(frames[0].w / frames[0].h, aspect, 1e-4);
+  // On A4 landscape the room is less wide for its height than the field (aspect 1.68): the
+  // 1.8 hours fill the width, the height shows more than 16 degrees.
+  const double k = MmPerDegree(frames[0]);
+  EXPECT_NEAR(frames[0].w, 1.8 * kDegreesAnHour * k, 1e-6);
+  EXPECT_GT(frames[0].h, 16 * k + 1);
 }
 
 TEST_F(AlmanacRun, AStarsHaloStopsShortOfTheDiscsDrawnBeforeIt) {
@@ -289,6 +306,37 @@ TEST_F(AlmanacRun, PdfHoldsItsTextsWithEmbeddedFonts) {
   EXPECT_GE(count, 1);
 }
 
+TEST_F(AlmanacRun, PdfInformationNamesTheChartAndTraseu) {
+  // The title: the chart's own (the planet as the chart names it and the year), a dash, then
+  // the subtitle's words as the page prints them (read from the SVG of the same run), on one
+  // line or two.
+  struct Case {
+    const std::string* answers;
+    const char* paper;
+    const char* title;
+  };
+  const Case cases[] = {{&kVenus, "a4", "VENUS 2027"}, {&kSaturn, "a5", "SATURN 2027"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ASSERT_EQ(Run(*c.answers, {"--style", "almanac", "--paper", c.paper, "--pdf", Path("t.pdf"),
+                               "--svg", Path("t.svg")})
+                  .status,
+              0);
+    const std::vector<std::string> titles =
+        test::SvgTexts(Group(test::ReadFile(Path("t.svg")), "titles"));
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_EQ(titles[0], c.title);
+    std::string want = std::string(c.title) + " \u2014 " + titles[1];
+    for (std::size_t i = 2; i < titles.size(); ++i) want += " " + titles[i];
+    EXPECT_EQ(want.find("Stele "), std::string(c.title).size() + 5) << want;
+    const RunResult info = test::RunCommand({"pdfinfo", Path("t.pdf")}, "");
+    ASSERT_EQ(info.status, 0) << info.err;
+    const std::string lines = "\n" + info.out;
+    EXPECT_NE(lines.find("\nTitle:           " + want + "\n"), std::string::npos) << info.out;
+    EXPECT_NE(lines.find("\nCreator:         traseu\n"), std::string::npos) << info.out;
+  }
+}
+
 TEST_F(AlmanacRun, AutomaticLabelsAreSavedAsPixelOffsetsThatRedrawTheSameChart) {
   const RunResult a = Run(kSaturn, {"--style", "almanac", "--auto-labels", "--save-labels",
                                     Path("s.lab"), "--svg", Path("auto.svg")});
@@ -340,8 +388,10 @@ TEST_F(AlmanacRun, LabelOffsetsScaleByTheFramesWidthsAndHeights) {
   ASSERT_EQ(frames.size(), 1u);
   const Xy a = TextAt(Group(rest, "labels"), "1.1");
   const Xy b = TextAt(Group(moved, "labels"), "1.1");
-  EXPECT_NEAR(b.x - a.x, 10 * frames[0].w / 593, 0.002);
-  EXPECT_NEAR(b.y - a.y, -20 * frames[0].h / 393, 0.002);
+  // The classic frame's 593 pixels stand for the answers' 1.8 hours, its 393 for 16 degrees.
+  const double k = MmPerDegree(frames[0]);
+  EXPECT_NEAR(b.x - a.x, 10 * 1.8 * kDegreesAnHour * k / 593, 0.002);
+  EXPECT_NEAR(b.y - a.y, -20 * 16 * k / 393, 0.002);
   // The other labels stay.
   EXPECT_NEAR(TextAt(Group(moved, "labels"), "1.2").x, TextAt(Group(rest, "labels"), "1.2").x,
               1e-9);
@@ -400,8 +450,10 @@ TEST_F(AlmanacRun, TheFieldsScaleNumbersEveryGridLineOnceInTheGridsOwnUnits) {
       // 1h 10m 59.9s, -4 39' 59.9": the grid's 20 minutes and 5 degrees, 59.9 s carried.
       {"1\n10\n59.9\n-\n4\n39\n59.9\n1.8\n16\n", 1 + 10 / 60.0 + 59.9 / 3600,
        -(4 + 39 / 60.0 + 59.9 / 3600), 1.8, 16, "1h 20m"},
-      // 1h 11m, +4 40': half an hour by three degrees, a grid of 5 minutes and 30 arcminutes.
-      {"1\n11\n0\n+\n4\n40\n0\n0.5\n3\n", 1 + 11 / 60.0, 4 + 40 / 60.0, 0.5, 3, "+4\u00b030\u2032"},
+      // 1h 11m, +4 40': a quarter of an hour by three degrees, filling the frame's height
+      // (its hours grow to 18 minutes), a grid of 5 minutes and 30 arcminutes.
+      {"1\n11\n0\n+\n4\n40\n0\n0.25\n3\n", 1 + 11 / 60.0, 4 + 40 / 60.0, 0.25, 3,
+       "+4\u00b030\u2032"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.centre);
@@ -420,12 +472,16 @@ TEST_F(AlmanacRun, TheFieldsScaleNumbersEveryGridLineOnceInTheGridsOwnUnits) {
       const bool across = line.size() == 2 && std::fabs(line[0].y - line[1].y) < 1e-6;
       if (!up && !across) continue;  // the ecliptic
       char text[32];
+      // A degree of one length k across (at the centre) and up; the answered field fills the
+      // frame one way and lies within it the other.
+      const double perHour = 15 * std::cos(c.delta0 * std::numbers::pi / 180);
+      const double k = std::min(f.w / (c.width * perHour), f.h / c.height);
       if (up) {
-        const double alpha = c.alpha0 - (line[0].x - (f.x + f.w / 2)) * c.width / f.w;
+        const double alpha = c.alpha0 - (line[0].x - (f.x + f.w / 2)) / (perHour * k);
         const long minutes = std::lround(alpha * 60);
         std::snprintf(text, sizeof text, "%ldh %ldm", minutes / 60, minutes % 60);
       } else {
-        const double delta = c.delta0 - (line[0].y - (f.y + f.h / 2)) * c.height / f.h;
+        const double delta = c.delta0 - (line[0].y - (f.y + f.h / 2)) / k;
         const long minutes = std::lround(std::fabs(delta) * 60);
         const std::string sign = minutes == 0 ? "" : delta < 0 ? "\u2212" : "+";
         if (minutes % 60 == 0) {
@@ -474,13 +530,95 @@ TEST_F(AlmanacRun, TheBandsScaleNumbersStandAtSixPointsOrMore) {
   }
 }
 
-TEST_F(AlmanacRun, PngAtTheAskedResolution) {
-  const RunResult r = Run(kSaturn, {"--style", "almanac", "--png", Path("s.png"), "--dpi", "50",
-                                    "--paper", "a4-portrait"});
+TEST_F(AlmanacRun, PngIsThePaperAtTheAskedResolutionInWholePixelsAndSaysItsDpi) {
+  struct Case {
+    const std::string* answers;
+    const char* paper;
+    int dpi;
+    int width, height;  // the paper's mm at dpi, rounded
+    unsigned perMetre;  // dpi / 0.0254, rounded
+  };
+  const Case cases[] = {
+      {&kVenus, "a4", 300, 3508, 2480, 11811},        // 3507.87 by 2480.31
+      {&kSaturn, "a4-portrait", 50, 413, 585, 1969},  // 413.39 by 584.65
+      {&kVenus, "a5", 72, 595, 420, 2835},            // 595.28 by 419.53
+      {&kSaturn, "165x235", 100, 650, 925, 3937},     // 649.61 by 925.20
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.paper << " " << c.dpi);
+    const RunResult r = Run(*c.answers, {"--style", "almanac", "--print", "--png", Path("p.png"),
+                                         "--dpi", std::to_string(c.dpi), "--paper", c.paper});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const test::Image image = test::ReadPng(Path("p.png"));
+    EXPECT_EQ(image.width, c.width);
+    EXPECT_EQ(image.height, c.height);
+    EXPECT_FALSE(image.palette);
+    EXPECT_EQ(image.bitDepth, 8);
+    EXPECT_EQ(image.pixelsPerMetreX, c.perMetre);
+    EXPECT_EQ(image.pixelsPerMetreY, c.perMetre);
+    // White paper in the corners, ink somewhere.
+    ASSERT_FALSE(image.rgbPixels.empty());
+    EXPECT_EQ(image.Rgb(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(image.Rgb(c.width - 1, c.height - 1), 0xFFFFFFu);
+    int ink = 0;
+    for (unsigned p : image.rgbPixels) ink += p == 0u;
+    EXPECT_GT(ink, 0);
+  }
+}
+
+TEST_F(AlmanacRun, AChartTurnedOnItsPaperHasItsTopTowardsThePapersLeftEdge) {
+  // The band on an upright A4 page: drawn on the sheet turned (297 by 210 mm), which goes onto
+  // the paper a quarter counter-clockwise, so that the sheet's (x, y) lands at (y, 297 - x).
+  const RunResult r =
+      Run(kVenus, {"--style", "almanac", "--print", "--paper", "a4-portrait", "--dpi", "100",
+                   "--png", Path("t.png"), "--svg", Path("t.svg"), "--pdf", Path("t.pdf")});
   ASSERT_EQ(r.status, 0) << r.err;
-  const test::Image image = test::ReadPng(Path("s.png"));
-  EXPECT_EQ(image.width, static_cast<int>(std::ceil(210 / 25.4 * 50 - 1e-6)));
-  EXPECT_EQ(image.height, static_cast<int>(std::ceil(297 / 25.4 * 50 - 1e-6)));
+  const std::string svg = test::ReadFile(Path("t.svg"));
+  // The paper's 297 mm high; the events table stacked below the sheet (the band leaves it no
+  // room) lies beyond the paper's right edge, so wider than 210 mm by the table at least.
+  const std::size_t size = svg.find("width=\"");
+  ASSERT_NE(size, std::string::npos);
+  EXPECT_GT(std::stod(svg.substr(size + 7)), 210 + 30);
+  EXPECT_EQ(svg.find("mm\" height=\"297.000mm\""), svg.find("mm\"", size + 7));
+  const std::vector<Rect> frames = ClipRects(svg);
+  ASSERT_EQ(frames.size(), 2u);
+  // The strips run along the sheet's long side: wider than the paper is.
+  EXPECT_GT(frames[0].w, 210);
+  const test::Image image = test::ReadPng(Path("t.png"));
+  ASSERT_EQ(image.width, 827);
+  ASSERT_EQ(image.height, 1169);
+  const double perMm = 100 / 25.4;
+  // The darkest pixel within a pixel of the paper's point (u, v) mm.
+  auto darkest = [&](double u, double v) {
+    unsigned least = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = static_cast<int>(u * perMm) + dx;
+        const int y = static_cast<int>(v * perMm) + dy;
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+        least = std::min(least, image.Rgb(x, y) & 255);
+      }
+    return least;
+  };
+  for (const Rect& f : frames) {
+    // The middle of each of the frame's four sides, turned onto the paper, is on a black line.
+    const Xy sides[] = {{f.x + f.w / 2, f.y},
+                        {f.x + f.w / 2, f.y + f.h},
+                        {f.x, f.y + f.h / 2},
+                        {f.x + f.w, f.y + f.h / 2}};
+    for (const Xy& p : sides) {
+      SCOPED_TRACE(testing::Message() << "sheet " << p.x << " " << p.y);
+      EXPECT_LT(darkest(p.y, 297 - p.x), 100u);
+    }
+  }
+  const RunResult info = test::RunCommand({"pdfinfo", Path("t.pdf")}, "");
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("Page size:       595.276 x 841.89 pts"), std::string::npos) << info.out;
+  // The events table's page on the same paper, turned as the chart is.
+  const RunResult second = test::RunCommand({"pdfinfo", "-f", "2", "-l", "2", Path("t.pdf")}, "");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_NE(second.out.find("Page    2 size:  595.276 x 841.89 pts"), std::string::npos)
+      << second.out;
 }
 
 TEST_F(AlmanacRun, TrackDotsStandOnEverySteppedDateOnlyWhenAsked) {

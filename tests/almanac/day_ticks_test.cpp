@@ -30,12 +30,7 @@ bool OnPage(const ChartSettings& s, const almanac::Page& page, double alpha, dou
     if (x >= up.Width()) x -= up.Width();
     p = {f.left + x, f.top + f.Height() * (s.deltamax - delta) / (2.0 * s.deltamax)};
   } else {
-    const almanac::Box& f = page.sky[0];
-    double da = s.centreAlpha - alpha;
-    if (da > 12) da -= 24;
-    if (da < -12) da += 24;
-    p = {(f.left + f.right) / 2 + da * f.Width() / s.fieldAlpha,
-         (f.top + f.bottom) / 2 + (s.centreDelta - delta) * f.Height() / s.fieldDelta};
+    p = test::OnFieldFrame(s, page.sky[0], alpha, delta);
   }
   for (const almanac::Box& f : page.sky)
     if (p.x > f.left && p.x < f.right && p.y > f.top && p.y < f.bottom) return true;

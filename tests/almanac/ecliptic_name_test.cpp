@@ -34,11 +34,7 @@ Point InRectangle(const ChartSettings& s, const almanac::Page& page, std::size_t
     if (f == 1 && x < -b.Width() / 2) x += 2 * b.Width();
     return {b.left + x, b.top + b.Height() * (s.deltamax - delta) / (2.0 * s.deltamax)};
   }
-  double da = s.centreAlpha - alpha;
-  if (da > 12) da -= 24;
-  if (da < -12) da += 24;
-  return {(b.left + b.right) / 2 + da * b.Width() / s.fieldAlpha,
-          (b.top + b.bottom) / 2 + (s.centreDelta - delta) * b.Height() / s.fieldDelta};
+  return test::OnFieldFrame(s, b, alpha, delta);
 }
 
 bool Inside(Point p, const Box& b) {

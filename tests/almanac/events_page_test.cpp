@@ -302,11 +302,13 @@ TEST(EventsPage, AYearWithoutAnOppositionHasNoOppositionMarkOrLine) {
 }
 
 TEST(EventsPage, TheTableStandsUnderAFieldThatLeavesRoomForItAndOnAPageOfItsOwnOtherwise) {
-  // Saturn on a wide, low field: room under it. Jupiter's field fills the page.
+  // Saturn on a field all round the sky at +40: it fills the page's width and grows up only to
+  // the pole (100 degrees, about 95 mm), so there is room under it. Jupiter's field fills the
+  // page.
   ChartSettings wide = Chart(5);
   wide.centreAlpha = 1;
-  wide.centreDelta = 2;
-  wide.fieldAlpha = 4;
+  wide.centreDelta = 40;
+  wide.fieldAlpha = 24;
   wide.fieldDelta = 20;
   const Page under = BuildChart(wide);
   EXPECT_TRUE(under.following.empty());
@@ -335,8 +337,8 @@ TEST(EventsPage, ThePdfPrintsTheTableOnASecondPageAndTheSvgBelowTheChart) {
   ASSERT_FALSE(dir.path.empty());
   ChartSettings wide = Chart(5);
   wide.centreAlpha = 1;
-  wide.centreDelta = 2;
-  wide.fieldAlpha = 4;
+  wide.centreDelta = 40;
+  wide.fieldAlpha = 24;
   wide.fieldDelta = 20;
   struct Case {
     const char* name;

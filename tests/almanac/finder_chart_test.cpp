@@ -76,6 +76,17 @@ Field ParseField(const std::string& out) {
   return f;
 }
 
+// The field the frame shows for the answered one: a degree is one length k across (at the
+// centre) and up, the answered field filling the frame one way and lying within it the other,
+// which shows more sky.
+Field Shown(Field answered, const Rect& frame) {
+  const double perHour = 15 * std::cos(answered.delta0 * std::numbers::pi / 180);
+  const double k = std::min(frame.w / (answered.width * perHour), frame.h / answered.height);
+  answered.width = frame.w / (k * perHour);
+  answered.height = frame.h / k;
+  return answered;
+}
+
 // Draws a chart in print colours with the precise track and automatic labels; extra answers
 // (a field given by hand) replace --auto-field.
 Chart Draw(int planet, int limit, const std::string& fieldAnswers = "", bool print = true) {
@@ -93,6 +104,7 @@ Chart Draw(int planet, int limit, const std::string& fieldAnswers = "", bool pri
   c.band = planet <= 3;
   if (autoField) c.field = ParseField(r.out);
   c.frames = ClipRects(c.svg);
+  if (c.field.width > 0 && c.frames.size() == 1) c.field = Shown(c.field, c.frames[0]);
   return c;
 }
 
@@ -438,7 +450,8 @@ TEST(FinderChart, TheMilkyWayFillsItsLevelsOnTheBand) {
 TEST(FinderChart, TheMilkyWayFillsItsLevelsOnAFieldInSagittarius) {
   // Saturn's chart on a field given by hand: 2 hours by 20 degrees around 18h 30m, -25.
   Chart c = Draw(5, 6, "18\n30\n0\n-\n25\n0\n0\n2\n20\n");
-  c.field = {18.5, -25, 2, 20};
+  ASSERT_EQ(c.frames.size(), 1u);
+  c.field = Shown({18.5, -25, 2, 20}, c.frames[0]);
   ExpectMilkyWay(c, true);
 }
 

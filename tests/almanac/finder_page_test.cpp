@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,17 @@ int StarsInField(const ChartSettings& s, double limit) {
   return count.n;
 }
 
+// The field settings of frame for the answered ones: a degree is one length k across (at the
+// centre) and up, the answered field filling the frame one way and lying within it the other.
+ChartSettings ShownOn(ChartSettings s, const Box& frame) {
+  const double perHour = 15 * std::cos(s.centreDelta * std::numbers::pi / 180);
+  const double k =
+      std::min(frame.Width() / (s.fieldAlpha * perHour), frame.Height() / s.fieldDelta);
+  s.fieldAlpha = frame.Width() / (k * perHour);
+  s.fieldDelta = frame.Height() / k;
+  return s;
+}
+
 TEST(FinderPage, TheLocatorKeepsToItsBoxInAFreeCorner) {
   for (const double limit : {6.0, 9.0}) {
     for (int planet = 4; planet <= 7; ++planet) {
@@ -149,7 +161,7 @@ TEST(FinderPage, TheLocatorKeepsToItsBoxInAFreeCorner) {
       int chart = 0;
       for (const PageItem& item : page.items)
         chart += item.layer == Layer::Stars && item.kind == PageItem::Kind::Disc ? 1 : 0;
-      EXPECT_EQ(chart, StarsInField(YearChart2027(planet), limit));
+      EXPECT_EQ(chart, StarsInField(ShownOn(YearChart2027(planet), page.sky[0]), limit));
       // The frame's clip path comes first in the SVG; the inset's discs are in its group.
       const std::string svg = PageSvg(page);
       const std::vector<std::string> clips = test::ClipPathIds(svg);

@@ -141,10 +141,11 @@ TEST(Key, StandsOnEveryPageWithItsWordsAndItsDiscsClearOfTheChart) {
       key = {std::min(key.left, b.left), std::min(key.top, b.top), std::max(key.right, b.right),
              std::max(key.bottom, b.bottom)};
     }
+    // The sheet as drawn: an upright paper takes the band and a wide field turned.
     EXPECT_GE(key.left, 10 - 1e-9);
     EXPECT_GE(key.top, 10 - 1e-9);
-    EXPECT_LE(key.right, c.width - 10 + 1e-9);
-    EXPECT_LE(key.bottom, c.height - 10 + 1e-9);
+    EXPECT_LE(key.right, y.page.width - 10 + 1e-9);
+    EXPECT_LE(key.bottom, y.page.height - 10 + 1e-9);
     for (const Box& frame : y.page.sky) EXPECT_FALSE(almanac::Overlap(key, frame));
     for (Layer layer : {Layer::Scales, Layer::Titles, Layer::Frame}) {
       for (const PageItem* item : test::ItemsOf(y.page, layer)) {

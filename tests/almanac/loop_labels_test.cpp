@@ -1,11 +1,13 @@
 // The date labels on Uranus's thin 2027 loop (precise ephemeris), whose legs run a fraction of a mm
-// apart: each label stands on the side of its leg away from the other leg, and the tick of a
-// mark beside the other leg is drawn from the mark out to its label's side only, so that it
-// crosses its own leg alone. The marks' places are computed here from the ephemeris and the
+// apart: each label stands on the side of its leg away from the other leg (across the leg), and the
+// tick of a mark beside the other leg is drawn from the mark out to its label's side only, so that
+// it crosses its own leg alone. The marks' places are computed here from the ephemeris and the
 // field projection written out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -38,11 +40,15 @@ TEST(AlmanacLoopLabels, EachLegsLabelsAndTicksStandOnItsOuterSide) {
   ASSERT_EQ(page.sky.size(), 1u);
   const almanac::Box& f = page.sky[0];
 
-  // The field projection: linear in hours and degrees about the frame's centre.
+  // The field projection: linear in hours and degrees about the frame's centre, a degree of one
+  // length k across and up there; the answers' field fills the frame on one axis and lies
+  // within it on the other.
+  const double perHour = 15 * std::cos(settings.centreDelta * std::numbers::pi / 180);
+  const double k =
+      std::min(f.Width() / (settings.fieldAlpha * perHour), f.Height() / settings.fieldDelta);
   auto project = [&](double alpha, double delta) {
-    return almanac::Point{
-        (f.left + f.right) / 2 + (settings.centreAlpha - alpha) * f.Width() / settings.fieldAlpha,
-        (f.top + f.bottom) / 2 + (settings.centreDelta - delta) * f.Height() / settings.fieldDelta};
+    return almanac::Point{(f.left + f.right) / 2 + (settings.centreAlpha - alpha) * perHour * k,
+                          (f.top + f.bottom) / 2 + (settings.centreDelta - delta) * k};
   };
   struct Walk {
     std::vector<TrackDate> dates;
@@ -77,7 +83,16 @@ TEST(AlmanacLoopLabels, EachLegsLabelsAndTicksStandOnItsOuterSide) {
     }
     if (other == nullptr) continue;
     ++besideLeg;
-    const almanac::Point towards = Minus(other->p, mark.p);
+    // Towards the other leg across the mark's own leg: the way from the mark to that place
+    // less its part along the track there (from the day before to the day after), which where
+    // the legs draw together says nothing of the side.
+    std::size_t at = 0;
+    while (at + 1 < track.size() && track[at].day < mark.day) ++at;
+    const almanac::Point along =
+        Minus(track[std::min(at + 1, track.size() - 1)].p, track[at > 0 ? at - 1 : 0].p);
+    const almanac::Point way = Minus(other->p, mark.p);
+    const double part = Dot(way, along) / Dot(along, along);
+    const almanac::Point towards{way.x - part * along.x, way.y - part * along.y};
     const almanac::PageItem* label = nullptr;
     for (const almanac::PageItem& item : page.items)
       if (item.layer == almanac::Layer::Labels && item.kind == almanac::PageItem::Kind::Text &&

@@ -46,8 +46,10 @@ TEST(SkyWindow, PointsAreThoseOfThePageProjection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.alpha << "h " << c.delta);
-    const ChartSettings s = c.band ? BandSettings() : FieldSettings();
-    const PageLayout layout = Layout(s);
+    const ChartSettings answered = c.band ? BandSettings() : FieldSettings();
+    const PageLayout layout = Layout(answered);
+    // The field as the page shows it: grown across to fill the frame.
+    const ChartSettings s = SettingsOnPage(answered, layout);
     const std::vector<SkyWindow> windows = FrameWindows(s, layout);
     ASSERT_EQ(windows.size(), c.band ? 2u : 1u);
     int strip = 0;

@@ -1,5 +1,8 @@
 #include "year_pages.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <regex>
 
 #include "almanac/almanac.h"
@@ -27,6 +30,17 @@ YearPage BuildYearPage(const ChartSettings& settings, double width, double heigh
   almanac::PlacementReport report;
   almanac::BuildAutoLabelledPage(y.settings, request, y.page, report);
   return y;
+}
+
+almanac::Point OnFieldFrame(const ChartSettings& s, const almanac::Box& f, double alpha,
+                            double delta) {
+  const double perHour = 15 * std::cos(s.centreDelta * std::numbers::pi / 180);
+  const double k = std::min(f.Width() / (s.fieldAlpha * perHour), f.Height() / s.fieldDelta);
+  double da = s.centreAlpha - alpha;
+  if (da > 12) da -= 24;
+  if (da < -12) da += 24;
+  return {(f.left + f.right) / 2 + da * perHour * k,
+          (f.top + f.bottom) / 2 + (s.centreDelta - delta) * k};
 }
 
 std::vector<const almanac::PageItem*> ItemsOf(const almanac::Page& page, almanac::Layer layer) {

@@ -22,6 +22,15 @@ struct YearPage {
 };
 YearPage BuildYearPage(const ChartSettings& settings, double width = 297, double height = 210);
 
+// The field projection written out: the page place of a sky place (hours, degrees) on the field
+// frame f of the answers in s, linear about the frame's centre with a degree of one length
+// across (at the centre) and up, the hours taken across the 0h seam. The answers' field fills
+// the frame one way and lies within it the other, which shows more sky: that length is the
+// less of the frame's width over the field's width in degrees and its height over the field's
+// height.
+almanac::Point OnFieldFrame(const ChartSettings& s, const almanac::Box& f, double alpha,
+                            double delta);
+
 // The page's items of one layer, in drawing order.
 std::vector<const almanac::PageItem*> ItemsOf(const almanac::Page& page, almanac::Layer layer);
 

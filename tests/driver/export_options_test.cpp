@@ -29,6 +29,8 @@ TEST(ExportOptions, ReadInBothFormsWithTheirDefaults) {
       {{"--png-scale", "4", "--print"}, 4, "", "", 841.8898, 595.2756, true},
       {{"--png-scale=32", "--paper", "a3"}, 32, "", "", 1190.5512, 841.8898, false},
       {{"--paper", "Letter-Portrait"}, 1, "", "", 612, 792, false},  // any case
+      {{"--paper=b5"}, 1, "", "", 708.6614, 498.8976, false},
+      {{"--paper", "165x235"}, 1, "", "", 467.7165, 666.1417, false},  // mm, upright
       {{"--paper=letter-portrait", "--paper", "a4-portrait"},
        1,
        "",
@@ -63,7 +65,12 @@ TEST(ExportOptions, RefuseBadValues) {
       {{"--png-scale", "33"}, "scara gresita \"33\""},
       {{"--png-scale", "2x"}, "scara gresita"},
       {{"--png-scale="}, "scara gresita"},
-      {{"--paper", "a5"}, "hirtie necunoscuta \"a5\""},
+      {{"--paper", "a6"}, "hirtie necunoscuta \"a6\""},
+      // A size beyond the range names the range.
+      {{"--paper", "148x200"},
+       "hirtie necunoscuta \"148x200\": se asteapta a4, a3, a5, b5 sau letter, in picioare cu "
+       "-portrait (a4-portrait), cu litere mici sau mari, ori LATIMExINALTIME in milimetri, "
+       "fiecare intre 148 si 1000, cea mai lunga de cel putin 210 (165x235)"},
       {{"--paper", "A4-Landscape"}, "hirtie necunoscuta \"A4-Landscape\""},
       {{"--print=da"}, "optiunea --print nu primeste o valoare"},
   };

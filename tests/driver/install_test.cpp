@@ -174,7 +174,7 @@ TEST_F(InstallTest, TheInstalledAlmanacScriptMakesTheChartsWithTheInstalledProgr
   EXPECT_EQ(FilesBelow(work),
             (std::set<std::string>{"charts/marte-2027.txt", "charts/marte-2027.lab",
                                    "charts/marte-2027.pdf", "charts/marte-2027.png",
-                                   "charts/marte-2027.csv"}));
+                                   "charts/marte-2027.svg", "charts/marte-2027.csv"}));
 }
 
 // The installed data is the run's input from the start: an output named after one of its files

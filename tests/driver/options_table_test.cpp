@@ -58,8 +58,8 @@ std::string Fields(const Options& o) {
       << o.paper.height << '|' << o.printColours << '|' << static_cast<int>(o.style) << '|' << o.dpi
       << '|' << o.trackDots << '|' << o.overview << '|' << static_cast<int>(o.ephemeris) << '|'
       << o.noWindow << '|' << o.batch << '|' << o.labelsPath << '|' << o.saveLabelsPath << '|'
-      << o.autoLabels << '|' << o.autoField << '|' << o.help << '|' << o.version << '|'
-      << o.equinox;
+      << o.autoLabels << '|' << o.autoField << '|' << o.autoLimit << '|' << o.help << '|'
+      << o.version << '|' << o.equinox;
   return out.str();
 }
 
@@ -97,8 +97,10 @@ TEST(OptionTable, RowsAreWellFormed) {
         EXPECT_NE(c.help, nullptr) << c.word;
       }
     }
+    // A Named row with a range (the paper's sides in millimetres) names it too.
     const bool ranged = row.kind == OptionKind::Count || row.kind == OptionKind::CountPair ||
-                        row.kind == OptionKind::Real;
+                        row.kind == OptionKind::Real ||
+                        (row.kind == OptionKind::Named && row.most > 0);
     if (ranged) {
       EXPECT_LE(row.least, row.most);
       // The report's text is written out; it must still name the range the parser uses.

@@ -293,6 +293,16 @@ Image ReadPng(const std::string& path) {
   int height = static_cast<int>(png_get_image_height(read, info));
   int colourType = png_get_color_type(read, info);
   int depth = png_get_bit_depth(read, info);
+  image.bitDepth = depth;
+  image.palette = colourType == PNG_COLOR_TYPE_PALETTE;
+  png_uint_32 perMetreX = 0;
+  png_uint_32 perMetreY = 0;
+  int unit = 0;
+  if (png_get_pHYs(read, info, &perMetreX, &perMetreY, &unit) != 0 &&
+      unit == PNG_RESOLUTION_METER) {
+    image.pixelsPerMetreX = perMetreX;
+    image.pixelsPerMetreY = perMetreY;
+  }
   png_colorp palette = nullptr;
   int paletteSize = 0;
   if (colourType == PNG_COLOR_TYPE_PALETTE) {

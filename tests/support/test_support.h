@@ -54,6 +54,11 @@ struct Image {
   int height = 0;
   std::vector<int> index;           // palette index per pixel, empty for non-palette PNGs
   std::vector<unsigned> rgbPixels;  // 0xRRGGBB per pixel
+  int bitDepth = 0;                 // as the file holds its pixels
+  bool palette = false;
+  // The pHYs chunk's pixels a metre, across and up, when it says metres; 0 without it.
+  unsigned pixelsPerMetreX = 0;
+  unsigned pixelsPerMetreY = 0;
   unsigned Rgb(int x, int y) const { return rgbPixels[static_cast<size_t>(y) * width + x]; }
   int Index(int x, int y) const { return index[static_cast<size_t>(y) * width + x]; }
 };

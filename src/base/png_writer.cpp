@@ -1,0 +1,113 @@
+#include "base/png_writer.h"
+
+#include <png.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+
+#include "base/output_file.h"
+
+namespace traseu {
+
+namespace {
+
+// libpng's own reports stay silent: the one-line Failure says what went wrong.
+void SilentError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void SilentWarning(png_structp, png_const_charp) {}
+
+// The write and info structures, destroyed however the write ends.
+struct PngStructs {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~PngStructs() {
+    if (png != nullptr) png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+  }
+};
+
+// Sets up libpng for image on file; false when libpng refuses. Nothing the caller holds changes
+// between setjmp and a longjmp back.
+bool WriteHeader(PngStructs& s, std::FILE* file, const PngImage& image) {
+  if (setjmp(png_jmpbuf(s.png))) return false;
+  png_init_io(s.png, file);
+  png_set_compression_level(s.png, image.packing.level);
+  png_set_compression_strategy(s.png, image.packing.runLength ? Z_RLE : Z_DEFAULT_STRATEGY);
+  png_set_filter(s.png, PNG_FILTER_TYPE_BASE,
+                 image.packing.adaptive ? PNG_ALL_FILTERS : PNG_FILTER_NONE);
+  const bool palette = image.colour == PngColour::Palette;
+  png_set_IHDR(s.png, s.info, static_cast<png_uint_32>(image.width),
+               static_cast<png_uint_32>(image.height), palette ? image.bitDepth : 8,
+               palette ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (palette) {
+    png_color colours[256];
+    for (int i = 0; i < image.paletteSize && i < 256; ++i) {
+      colours[i].red = image.palette[3 * i];
+      colours[i].green = image.palette[3 * i + 1];
+      colours[i].blue = image.palette[3 * i + 2];
+    }
+    png_set_PLTE(s.png, s.info, colours, image.paletteSize);
+  }
+  if (image.dpi > 0) {
+    const auto perMetre = static_cast<png_uint_32>(std::lround(image.dpi / 0.0254));
+    png_set_pHYs(s.png, s.info, perMetre, perMetre, PNG_RESOLUTION_METER);
+  }
+  png_write_info(s.png, s.info);
+  return true;
+}
+
+bool WriteRow(PngStructs& s, const std::uint8_t* row) {
+  if (setjmp(png_jmpbuf(s.png))) return false;
+  png_write_row(s.png, row);
+  return true;
+}
+
+bool WriteEnd(PngStructs& s) {
+  if (setjmp(png_jmpbuf(s.png))) return false;
+  png_write_end(s.png, nullptr);
+  return true;
+}
+
+// The whole PNG onto file; false when libpng reported an error.
+bool WriteImage(std::FILE* file, const PngImage& image, const PngRowSource& rows) {
+  PngStructs s;
+  s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
+  if (s.png == nullptr) return false;
+  s.info = png_create_info_struct(s.png);
+  if (s.info == nullptr) return false;
+  if (!WriteHeader(s, file, image)) return false;
+  for (int y = 0; y < image.height; ++y) {
+    if (!WriteRow(s, rows(y))) return false;
+  }
+  return WriteEnd(s);
+}
+
+}  // namespace
+
+PngPacking MeasuredPacking(PngColour colour) {
+  // The classic chart is long runs of one colour: the run-length strategy on unfiltered rows
+  // gives 13.6 kB at any level in 1.5 ms, against 13.6 to 19 kB in 2 to 7 ms with the default
+  // strategy and 15 to 21 kB with filters (Mars 2027, 640 by 480).
+  if (colour == PngColour::Palette) return {6, false, true};
+  // An almanac page at 300 dpi is smooth paper and anti-aliased ink: unfiltered rows at level 4
+  // give 691 kB (band) and 201 kB (field) in 173 and 146 ms, within 2.5 % of level 6's size
+  // (682 and 196 kB) in 80 to 90 % of its time; levels 1 to 3 are twice as fast but 15 to 60 %
+  // larger, libpng's adaptive filters (cairo's way: 773 and 196 kB) take 2.5 times as long at
+  // level 6, and the run-length strategy gives 921 and 326 kB.
+  return {4, false, false};
+}
+
+void WritePngFile(const char* path, const char* report, const PngImage& image,
+                  const PngRowSource& rows) {
+  WriteOutputWhole(path, report, [&](OutputFile& file) {
+    errno = 0;
+    if (WriteImage(file.stream, image, rows)) return true;
+    // libpng gives up on the first short write; errno still tells why.
+    file.error = errno != 0 ? errno : EIO;
+    return false;
+  });
+}
+
+}  // namespace traseu
