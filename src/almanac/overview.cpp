@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "almanac/compose.h"
+#include "almanac/event_marks.h"
 #include "almanac/finder_sky.h"
 #include "almanac/name_placement.h"
 #include "almanac/overview_content.h"
@@ -29,10 +30,17 @@ void DrawOverview(const Furnishing& c, Clutter& clutter, PlacementReport& names,
   OverviewPart& part = *static_cast<OverviewPart*>(context);
   std::vector<OverviewTrack> tracks;
   AddOverviewTracks(c, part.content, part.print, tracks, clutter);
+  // The year's oppositions and conjunctions on each track, drawn before any text is placed
+  // and added to clutter, so that the texts keep off them. Each planet's marks are located on
+  // its own track, through settings naming it (for an instant beyond the track's dates).
+  for (int p = kFirstPlanet; p <= kLastPlanet; ++p) {
+    ChartSettings own = c.settings;
+    own.planet = static_cast<std::int16_t>(p);
+    const Furnishing planet{own, c.layout, c.scheme, c.face, c.page, c.heading};
+    const SkyContent& content = part.content.planets[static_cast<std::size_t>(p - kFirstPlanet)];
+    AddEventSymbols(planet, LocateEventMarks(planet, content), clutter);
+  }
   IndexClutter(clutter);
-  // The events of the year (oppositions, conjunctions) stand here: their marks drawn in the
-  // Events layer and added to clutter before any text is placed, so that the texts keep off
-  // them.
   PlaceOverviewLabels(c, tracks, clutter, part.report);
   // The stars' letters and names after the planets' texts and clear of them, before the
   // constellation names, as on the chart of one planet.

@@ -1,6 +1,15 @@
 #include "almanac/overview_content.h"
 
+#include <algorithm>
+
+#include "ephemeris/year_events.h"
+
 namespace traseu::almanac {
+
+bool IsSunEvent(EventKind kind) {
+  return kind == EventKind::Conjunction || kind == EventKind::InferiorConjunction ||
+         kind == EventKind::SuperiorConjunction || kind == EventKind::Opposition;
+}
 
 void GatherOverview(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
                     const char* figuresPath, OverviewContent& content) {
@@ -16,6 +25,8 @@ void GatherOverview(const ChartSettings& settings, const PixelGrid& grid, const 
     planet = SkyContent{};
     planet.equinox = content.sky.equinox;
     GatherTrack(settings, p, planet.track, planet.marks);
+    planet.events = YearEvents(settings.year, p, {}, planet.equinox);
+    std::erase_if(planet.events, [](const PlanetEvent& e) { return !IsSunEvent(e.kind); });
   }
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "almanac/sky_content.h"
+#include "ephemeris/planet_event.h"
 #include "sky/chart_settings.h"
 #include "sky/pixel_grid.h"
 #include "sky/planets.h"
@@ -12,15 +13,19 @@ namespace traseu::almanac {
 // the seven planets in place of the one planet's.
 struct OverviewContent {
   SkyContent sky;  // stars, figures and names as GatherSky gives them; its track left empty
-  // planets[p - 1] for planet p = 1..7: only its track and its marks are filled.
+  // planets[p - 1] for planet p = 1..7: only its track, its marks and its events are filled,
+  // the events being its conjunctions with the Sun and its oppositions alone.
   std::array<SkyContent, kLastPlanet> planets;
-  // The year's events (oppositions, conjunctions), when they are computed, belong here beside
-  // the tracks, for DrawOverview to mark.
 };
+
+// Whether kind is one of the overview's events: a conjunction with the Sun of any kind, or an
+// opposition.
+bool IsSunEvent(EventKind kind);
 
 // Gathers the overview of settings (a band chart: its year, step, limit, figures and names;
 // its planet is not looked at): the sky as GatherSky does from the catalogue and figure file,
-// and each planet's track through the same date walk, ephemeris and frame. Throws Failure for a
+// and each planet's track through the same date walk, ephemeris and frame, with its year's
+// events (YearEvents, without stars) that IsSunEvent keeps. Throws Failure for a
 // bad data file.
 void GatherOverview(const ChartSettings& settings, const PixelGrid& grid, const char* cataloguePath,
                     const char* figuresPath, OverviewContent& content);
