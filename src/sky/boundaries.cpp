@@ -30,21 +30,9 @@ Boundaries ReadBoundaries(const std::string& path) {
         !ParseSkyCount(fields[2], count) || count < 2) {
       FailSkyLine(text, i, "astept antetul unei granite: doua constelatii si numarul de puncte");
     }
-    if (static_cast<std::size_t>(count) > end - i - 1) {
-      FailSkyLine(
-          text, i,
-          "granita anunta " + std::to_string(count) + " puncte, dar fisierul se termina inainte");
-    }
     line.first = fields[0];
     line.second = fields[1];
-    for (int k = 0; k < count; ++k) {
-      ++i;
-      SkyPlace place;
-      if (!ParseSkyPlace(text.lines[i], place)) {
-        FailSkyLine(text, i, "astept un punct: ascensia dreapta (ore) si declinatia (grade)");
-      }
-      line.points.push_back(place);
-    }
+    ReadSkyPoints(text, i, count, "granita", line.points);
     boundaries.lines.push_back(std::move(line));
     ++i;
   }

@@ -18,19 +18,7 @@ MilkyWay ReadMilkyWay(const std::string& path) {
         !ParseSkyCount(fields[1], ring.level) || !ParseSkyCount(fields[2], count) || count < 3) {
       FailSkyLine(text, i, "astept antetul unui inel: \"ring NIVEL PUNCTE\", cel putin 3 puncte");
     }
-    if (static_cast<std::size_t>(count) > end - i - 1) {
-      FailSkyLine(
-          text, i,
-          "inelul anunta " + std::to_string(count) + " puncte, dar fisierul se termina inainte");
-    }
-    for (int k = 0; k < count; ++k) {
-      ++i;
-      SkyPlace place;
-      if (!ParseSkyPlace(text.lines[i], place)) {
-        FailSkyLine(text, i, "astept un punct: ascensia dreapta (ore) si declinatia (grade)");
-      }
-      ring.points.push_back(place);
-    }
+    ReadSkyPoints(text, i, count, "inelul", ring.points);
     milkyWay.rings.push_back(std::move(ring));
     ++i;
   }

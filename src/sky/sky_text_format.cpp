@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "base/failure.h"
 #include "base/report_text.h"
@@ -133,6 +134,24 @@ bool ParseSkyPlace(std::string_view line, SkyPlace& place) {
   }
   place = read;
   return true;
+}
+
+void ReadSkyPoints(const SkyText& text, std::size_t& index, int count, const std::string& what,
+                   std::vector<SkyPlace>& points) {
+  const std::size_t end = text.lines.size() - 1;  // the "end" line
+  if (static_cast<std::size_t>(count) > end - index - 1) {
+    FailSkyLine(
+        text, index,
+        what + " anunta " + std::to_string(count) + " puncte, dar fisierul se termina inainte");
+  }
+  for (int k = 0; k < count; ++k) {
+    ++index;
+    SkyPlace place;
+    if (!ParseSkyPlace(text.lines[index], place)) {
+      FailSkyLine(text, index, "astept un punct: ascensia dreapta (ore) si declinatia (grade)");
+    }
+    points.push_back(place);
+  }
 }
 
 std::string SkyPlaceText(double alpha, double delta, int decimals) {

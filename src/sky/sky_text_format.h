@@ -62,6 +62,13 @@ bool ParseSkyCount(std::string_view field, int& value);
 // outside -90..90.
 bool ParseSkyPlace(std::string_view line, SkyPlace& place);
 
+// The count place lines that follow the record header at line index of text, appended to
+// points; index is left on the last of them. what names the record in the reports ("granita",
+// "inelul"): a count that runs past the "end" line or a line that is no place throws Failure
+// naming the line.
+void ReadSkyPoints(const SkyText& text, std::size_t& index, int count, const std::string& what,
+                   std::vector<SkyPlace>& points);
+
 // The place line of alpha (hours) and delta (degrees) with decimals decimals, without a line end.
 // A right ascension that rounds to 24 is written as 0 (and -0 as +0), so that the line reads back.
 std::string SkyPlaceText(double alpha, double delta, int decimals);
