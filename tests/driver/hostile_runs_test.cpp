@@ -92,6 +92,12 @@ const HostileRun kRuns[] = {
      .report = "",
      .after = "test -s c.png && ! ls .c.png* 2>/dev/null",
      .addressSpaceMiB = 300},
+
+    // Output names that stand for descriptors, closed standard descriptors, modes kept.
+
+    // Fields of any size in the almanac style: done within the limits or refused in one line.
+
+    // The year command's arguments, and resolutions beyond the paper.
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileRuns, ::testing::ValuesIn(kRuns),
