@@ -5,6 +5,7 @@
 
 #include "base/failure.h"
 #include "base/program_path.h"
+#include "base/standard_descriptors.h"
 #include "display/console.h"
 #include "display/graphics.h"
 #include "display/graphics_state.h"
@@ -45,6 +46,8 @@ int Written(const char* what) {
 
 int main(int argc, char** argv) {
   using namespace traseu;
+  // Before anything is opened: no file of the run may take a closed standard descriptor.
+  HoldStandardDescriptors();
   Options options;
   std::string error;
   const bool parsed = ParseOptions(argc, argv, options, error);

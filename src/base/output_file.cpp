@@ -7,11 +7,14 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
+#include "base/descriptor_name.h"
 #include "base/failure.h"
 #include "base/file_identity.h"
 #include "base/report_text.h"
+#include "base/standard_descriptors.h"
 
 namespace traseu {
 
@@ -105,6 +108,91 @@ void SyncDirectory(const std::string& path) {
   close(fd);
 }
 
+// Gives the temporary fd the permission bits and group of the file it replaces (old). Where the
+// group cannot be set (a group the user is not in), the group's bits are those of a new file at
+// most, so that no other group gains what the old one had. A mode that cannot be set leaves the
+// new file's.
+void KeepModeAndGroup(int fd, const struct stat& old) {
+  struct stat made {};
+  if (fstat(fd, &made) != 0) return;
+  mode_t mode = old.st_mode & 0777;
+  if (old.st_gid != made.st_gid && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    mode = (mode & ~mode_t{070}) | (mode & made.st_mode & 070);
+  }
+  fchmod(fd, mode);
+}
+
+// The writing side of an open descriptor: a copy of it (so that closing the stream leaves the
+// descriptor open), which shares its position and flags.
+bool OpenDescriptor(int descriptor, OutputFile& file) {
+  const int flags = fcntl(descriptor, F_GETFL);
+  if ((descriptor <= 2 && standardDescriptors.closed[descriptor]) ||
+      (flags != -1 && (flags & O_ACCMODE) == O_RDONLY)) {
+    file.error = EBADF;
+    return false;
+  }
+  // What the program printed on standard output goes before the file.
+  std::fflush(stdout);
+  const int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, 3);
+  if (copy < 0) {
+    file.error = errno;
+    return false;
+  }
+  file.stream = fdopen(copy, "wb");
+  if (file.stream == nullptr) {
+    file.error = errno;
+    close(copy);
+    return false;
+  }
+  return true;
+}
+
+// The old file at file.finalPath opened to be rewritten at the commit, its bytes kept in memory
+// until then; refused (the folder's reason, refusal, kept) when the file cannot be written.
+bool OpenInPlace(OutputFile& file, int refusal) {
+  const int fd = open(file.finalPath.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    file.error = refusal;
+    return false;
+  }
+  file.stream = open_memstream(&file.memory, &file.memorySize);
+  if (file.stream == nullptr) {
+    file.error = errno;
+    close(fd);
+    return false;
+  }
+  file.inPlace = fd;
+  return true;
+}
+
+// Cuts the file in place to nothing and writes the kept bytes into it, synced, with the fatal
+// signals held so that Ctrl-C does not stop it halfway; then closes it and frees the bytes.
+bool RewriteInPlace(OutputFile& file) {
+  int error = 0;
+  {
+    const FatalSignalsHeld held;
+    if (ftruncate(file.inPlace, 0) != 0) error = errno;
+    std::size_t done = 0;
+    while (error == 0 && done < file.memorySize) {
+      const ssize_t n = write(file.inPlace, file.memory + done, file.memorySize - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        error = n < 0 ? errno : EIO;
+        break;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    if (error == 0 && fsync(file.inPlace) != 0) error = errno;
+    if (close(file.inPlace) != 0 && error == 0) error = errno;
+  }
+  file.inPlace = -1;
+  std::free(file.memory);
+  file.memory = nullptr;
+  file.memorySize = 0;
+  if (error != 0) file.error = error;
+  return error == 0;
+}
+
 }  // namespace
 
 OutputFile::~OutputFile() { AbandonOutput(*this); }
@@ -114,8 +202,10 @@ bool OpenOutput(const char* path, OutputFile& file) {
   file.path = path;
   file.finalPath.clear();
   file.error = 0;
-  // The kernel follows the links for stat: /dev/stdout leads to the pipe or terminal it stands
-  // for, which no name in the file system spells (its link reads "pipe:[1234]").
+  const int descriptor = DescriptorOfName(path);
+  if (descriptor >= 0) return OpenDescriptor(descriptor, file);
+  // A descriptor's name is never replaced: the file behind it may be a log appended to, or one
+  // already deleted, whose link reads "log.txt (deleted)".
   struct stat status {};
   const bool exists = stat(path, &status) == 0;
   if (!exists && errno != ENOENT) {
@@ -138,10 +228,13 @@ bool OpenOutput(const char* path, OutputFile& file) {
   file.finalPath = FollowLinks(path);
   const int fd = CreateTemporary(file.finalPath, file.temporary);
   if (fd < 0) {
-    file.error = errno;
+    const int error = errno;
     file.temporary.clear();
+    if (exists && (error == EACCES || error == EPERM)) return OpenInPlace(file, error);
+    file.error = error;
     return false;
   }
+  if (exists) KeepModeAndGroup(fd, status);
   file.stream = fdopen(fd, "wb");
   if (file.stream == nullptr) {
     const int error = errno;
@@ -160,6 +253,7 @@ bool CommitOutput(OutputFile& file) {
   std::FILE* stream = file.stream;
   file.stream = nullptr;
   if (std::fclose(stream) != 0) return Fail(file, errno);
+  if (file.inPlace >= 0) return RewriteInPlace(file) || Fail(file, file.error);
   if (file.temporary.empty()) return true;
   {
     const FatalSignalsHeld held;
@@ -182,6 +276,13 @@ void AbandonOutput(OutputFile& file) {
   if (file.stream != nullptr) {
     std::fclose(file.stream);
     file.stream = nullptr;
+  }
+  std::free(file.memory);
+  file.memory = nullptr;
+  file.memorySize = 0;
+  if (file.inPlace >= 0) {
+    close(file.inPlace);
+    file.inPlace = -1;
   }
   Forget(file);
 }

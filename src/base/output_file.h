@@ -2,19 +2,33 @@
 #include <limits.h>
 #include <signal.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 namespace traseu {
 
-// One file the program writes, whole or not at all. A regular file, or a name that does not
-// exist yet, is written into a fresh temporary file in the same directory as the final file
-// (beside the target, for a symbolic link, so the link stays a link) with the mode any new file
-// gets (0666 less the umask); CommitOutput renames it over the final name only when every byte
-// is written, flushed to the disk and closed. Until then the old file stays as it was, and a
-// reader never sees half a file; of two runs writing one name at once, one whole file is left.
-// A device or a pipe (/dev/stdout, a FIFO) is written directly, as it cannot be replaced; it is
-// told by what the name leads to, so /dev/stdout on a pipe is the pipe.
+// One file the program writes, whole or not at all where it can be. A regular file, or a name
+// that does not exist yet, is written into a fresh temporary file in the same directory as the
+// final file (beside the target, for a symbolic link, so the link stays a link); CommitOutput
+// renames it over the final name only when every byte is written, flushed to the disk and
+// closed. Until then the old file stays as it was, and a reader never sees half a file; of two
+// runs writing one name at once, one whole file is left. The temporary gets the mode any new
+// file gets (0666 less the umask), or, when it replaces a file, that file's permission bits and
+// group (the group where the user may set it; if not, the group's bits go no further than a new
+// file's).
+//
+// Three cases cannot be whole-or-nothing:
+// - A name that stands for an open descriptor (/dev/stdout, /dev/fd/3, see DescriptorOfName) is
+//   written through that descriptor, at its position and with its flags (appended to, when it
+//   was opened so), whatever lies behind it: a log that stdout is appended to keeps its lines.
+//   The descriptor itself stays open; a copy of it is written and closed.
+// - Another device or a pipe (/dev/null, a FIFO) is opened by its name and written directly.
+// - An existing regular file in a folder where no temporary may be made (EACCES, EPERM), but
+//   which may itself be written, is written in place: the bytes are kept in memory, and only at
+//   the commit is the file cut to nothing and written again, with the fatal signals held. A
+//   failure before that keeps the old file whole; a full disk or a crash during it leaves a
+//   cut file.
 //
 // Only one output is open at a time: its temporary's name is kept in pendingOutput, so that the
 // fatal-signal handlers can remove it (RemovePendingOutput). A destroyed OutputFile that was not
@@ -25,7 +39,11 @@ struct OutputFile {
   std::string finalPath;        // path with its links followed: the file that is replaced
                                 // (empty when written directly)
   std::string temporary;        // the temporary beside finalPath; empty when written directly
-  int error = 0;                // errno of the first step that failed, 0 if none
+  int inPlace = -1;             // the old file, rewritten at the commit when no temporary could
+                                // be made; -1 otherwise
+  char* memory = nullptr;       // the bytes kept for inPlace until the commit (open_memstream)
+  std::size_t memorySize = 0;
+  int error = 0;  // errno of the first step that failed, 0 if none
 
   OutputFile() = default;
   OutputFile(const OutputFile&) = delete;
@@ -34,13 +52,16 @@ struct OutputFile {
 };
 
 // Opens path for writing as described above. False, with file.error set and nothing created,
-// when the temporary (or the device) cannot be opened, or when path leads to something that is
-// neither absent, a regular file, a device nor a pipe (a directory, a loop of links).
+// when the temporary (or the device, or the file in place) cannot be opened, when path leads to
+// something that is neither absent, a regular file, a device nor a pipe (a directory, a loop of
+// links), or when it stands for a descriptor that is not open for writing (EBADF; so is a
+// standard descriptor that was closed when the program started).
 bool OpenOutput(const char* path, OutputFile& file);
 
 // Finishes the file: flushes and checks the stream, syncs a temporary to the disk, closes it and
-// renames it over the final name. False, with file.error set, when any of that failed (a full
-// disk, a file-size limit, a broken pipe); the temporary is then removed and the old file stays.
+// renames it over the final name (or writes the kept bytes over the file in place). False, with
+// file.error set, when any of that failed (a full disk, a file-size limit, a broken pipe); the
+// temporary is then removed and the old file stays.
 bool CommitOutput(OutputFile& file);
 
 // Writes length bytes into the open file (closure: the OutputFile), the writer the backend
