@@ -24,7 +24,8 @@ constexpr bool kSanitized = false;
 #endif
 
 // One run. The shell commands see $TRASEU (the program), $DATA (the committed data folder),
-// $ALMANAC (the year command of this checkout) and, in the folder,
+// $ALMANAC (the year command of this checkout), $UNPRIVILEGED (a prefix that runs a command as
+// nobody when the tests run as root, else empty) and, in the folder,
 // the answers files written by the harness: marte.txt (a band chart, Mars 2027) and saturn.txt
 // (a field chart, Saturn 2027).
 struct HostileRun {
@@ -36,7 +37,9 @@ struct HostileRun {
   const char* after;    // sh, run after in the same folder: exits 0 when the files are right and
                         // prints what is wrong otherwise ("" for no check)
   int cpuSeconds = 20;  // RLIMIT_CPU of the command (doubled under the sanitizers)
-  int addressSpaceMiB = 0;  // RLIMIT_AS of the command, 0 for none (none under the sanitizers)
+  int addressSpaceMiB = 0;    // RLIMIT_AS of the command, 0 for none (none under the sanitizers)
+  bool unprivileged = false;  // the case needs folder permissions that bind: as root, the command
+                              // runs $UNPRIVILEGED (setpriv to nobody), or is skipped without it
 };
 
 const char* const kMarsAnswers = "2027\n3\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n";
@@ -45,6 +48,9 @@ const char* const kSaturnAnswers =
 
 // Runs sh -c script in dir with the limits set in the child, so that they bind every process
 // the script starts; the result as RunCommand gives it.
+// The prefix that drops root to nobody, so that folder permissions bind the command.
+const char* const kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+
 test::RunResult RunLimited(const std::string& script, const std::string& dir, int cpuSeconds,
                            int addressSpaceMiB) {
   std::string limits = "ulimit -t " + std::to_string(kSanitized ? 2 * cpuSeconds : cpuSeconds);
@@ -52,9 +58,11 @@ test::RunResult RunLimited(const std::string& script, const std::string& dir, in
     limits += "; ulimit -v " + std::to_string(addressSpaceMiB * 1024);
   }
   const std::string almanac = std::string(TRASEU_SOURCE_DIR) + "/scripts/almanac";
-  return test::RunCommand({"env", std::string("TRASEU=") + TRASEU_BINARY, "DATA=" + test::DataDir(),
-                           "ALMANAC=" + almanac, "sh", "-c", limits + "; " + script},
-                          "", dir);
+  return test::RunCommand(
+      {"env", std::string("TRASEU=") + TRASEU_BINARY, "DATA=" + test::DataDir(),
+       "ALMANAC=" + almanac, std::string("UNPRIVILEGED=") + (geteuid() == 0 ? kAsNobody : ""), "sh",
+       "-c", limits + "; " + script},
+      "", dir);
 }
 
 class HostileRuns : public ::testing::TestWithParam<HostileRun> {};
@@ -65,6 +73,22 @@ TEST_P(HostileRuns, EndsAsTheCaseSays) {
   ASSERT_FALSE(dir.empty());
   test::WriteFile(dir + "/marte.txt", kMarsAnswers);
   test::WriteFile(dir + "/saturn.txt", kSaturnAnswers);
+  if (c.unprivileged && geteuid() == 0) {
+    // nobody must reach the folder, the program and its data.
+    std::filesystem::permissions(
+        dir, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    const test::RunResult reach = test::RunCommand(
+        {"sh", "-c",
+         std::string(kAsNobody) + " sh -c 'test -x \"$0\" && test -r \"$1\"/saostele.dat' " +
+             TRASEU_BINARY + " " + test::DataDir()},
+        "", dir);
+    if (reach.status != 0) {
+      std::filesystem::remove_all(dir);
+      GTEST_SKIP() << "run as root, and nobody cannot be run here (setpriv) or cannot reach the "
+                      "program: folder permissions cannot be tried";
+    }
+  }
   if (*c.setup != '\0') {
     const test::RunResult setup = test::RunCommand({"sh", "-c", c.setup}, "", dir);
     ASSERT_EQ(setup.status, 0) << setup.err;
@@ -94,6 +118,124 @@ const HostileRun kRuns[] = {
      .addressSpaceMiB = 300},
 
     // Output names that stand for descriptors, closed standard descriptors, modes kept.
+    // A chart to /dev/stdout appended to a log: the log keeps its line, the chart follows it,
+    // the same bytes as the chart written to its own file.
+    {.name = "stdout_appended_to_a_log_keeps_the_log",
+     .setup = "echo keep > log.txt",
+     .command = "$TRASEU --data $DATA --batch --png /dev/stdout < marte.txt >> log.txt && "
+                "$TRASEU --data $DATA --batch --png c.png < marte.txt",
+     .status = 0,
+     .report = "",
+     .after = "test \"$(head -n 1 log.txt)\" = keep && tail -c +6 log.txt | cmp - c.png"},
+    {.name = "labels_saved_to_stdout_appended_to_a_log",
+     .setup = "echo keep > log",
+     .command = "$TRASEU --data $DATA --batch --auto-labels --png c.png --save-labels /dev/stdout "
+                "< marte.txt >> log && $TRASEU --data $DATA --batch --auto-labels --png d.png "
+                "--save-labels labels.txt < marte.txt",
+     .status = 0,
+     .report = "",
+     .after = "test \"$(head -n 1 log)\" = keep && test $(wc -l < labels.txt) = 13 && "
+              "tail -n +2 log | cmp - labels.txt"},
+    {.name = "pdf_to_descriptor_3_appended_to_a_file",
+     .setup = "echo keep > f",
+     .command = "$TRASEU --data $DATA --batch --pdf /dev/fd/3 3>>f < marte.txt",
+     .status = 0,
+     .report = "",
+     .after = "test \"$(head -n 1 f)\" = keep && test \"$(tail -c +6 f | head -c 5)\" = %PDF- && "
+              "tail -c 7 f | grep -q '%%EOF'"},
+    // The nine printed answers and the chart in one file, in that order.
+    {.name = "auto_field_answers_and_chart_on_one_stdout",
+     .setup = "head -n 11 saturn.txt > field.txt",
+     .command =
+         "$TRASEU --data $DATA --batch --auto-field --png /dev/stdout < field.txt > both.txt "
+         "&& $TRASEU --data $DATA --batch --auto-field --png c.png < field.txt > nine.txt",
+     .status = 0,
+     .report = "",
+     .after = "n=$(wc -c < nine.txt) && test $(wc -l < nine.txt) = 9 && "
+              "head -c $n both.txt | cmp - nine.txt && tail -c +$((n + 1)) both.txt | cmp - c.png"},
+    // The file behind stdout deleted: its link reads "gone.png (deleted)"; the bytes go to the
+    // deleted file (read back through a second descriptor) and no file of that name appears.
+    {.name = "deleted_file_behind_stdout_gets_the_chart",
+     .setup = "",
+     .command = "exec 3> gone.png 4< gone.png; rm gone.png; "
+                "$TRASEU --data $DATA --batch --png /dev/stdout < marte.txt >&3 && "
+                "head -c 4 <&4 | tail -c 3 > head.txt",
+     .status = 0,
+     .report = "",
+     .after = "! ls | grep gone && test \"$(cat head.txt)\" = PNG"},
+    // A descriptor's name is still checked against the inputs, by the file behind it.
+    {.name = "descriptor_on_the_answers_is_refused",
+     .setup = "cp marte.txt copy.txt",
+     .command = "$TRASEU --data $DATA --batch --png /dev/stdin < marte.txt",
+     .status = 2,
+     .report = "este chiar intrarea standard",
+     .after = "cmp marte.txt copy.txt"},
+    {.name = "descriptor_on_the_catalogue_is_refused",
+     .setup = "",
+     .command = "cp -r $DATA data && cp $DATA/saostele.dat original.dat && "
+                "$TRASEU --data data --batch --png /dev/fd/3 3>>data/saostele.dat < marte.txt",
+     .status = 2,
+     .report = "este chiar catalogul de stele",
+     .after = "cmp data/saostele.dat original.dat"},
+    // Standard output closed: what is printed on it fails in one line, exit 1, before the chart.
+    {.name = "auto_field_answers_to_a_closed_stdout_fail",
+     .setup = "head -n 11 saturn.txt > field.txt",
+     .command = "$TRASEU --data $DATA --batch --auto-field --png c.png < field.txt >&- 2> err.txt; "
+                "s=$?; cat err.txt >&2; exit $s",
+     .status = 1,
+     .report = "raspunsurile alese de --auto-field nu se pot scrie pe iesirea standard",
+     .after = "test ! -e c.png && test $(wc -l < err.txt) = 1"},
+    {.name = "events_to_a_closed_stdout_fail",
+     .setup = "",
+     .command = "$TRASEU --data $DATA --batch --events - --png c.png < marte.txt >&-",
+     .status = 1,
+     .report = "fenomenele anului nu pot fi scrise pe iesirea standard",
+     .after = "test ! -e c.png"},
+    {.name = "chart_to_a_closed_stdout_fails",
+     .setup = "",
+     .command = "$TRASEU --data $DATA --batch --png /dev/stdout < marte.txt >&-",
+     .status = 1,
+     .report = "imaginea nu poate fi scrisa in fisierul \"/dev/stdout\"",
+     .after = "test \"$(ls -A)\" = \"$(printf 'marte.txt\\nsaturn.txt')\""},
+    // Standard input closed: no data file takes its place as the answers.
+    {.name = "closed_stdin_is_the_end_of_the_answers",
+     .setup = "",
+     .command = "$TRASEU --data $DATA --batch --png c.png <&-",
+     .status = 1,
+     .report = "citirea intrarii a esuat la \"ANUL = \"",
+     .after = "test ! -e c.png"},
+    // Standard error closed: nothing can be told, but the status still is.
+    {.name = "closed_stderr_still_gives_status_1",
+     .setup = "",
+     .command =
+         "$TRASEU --data $DATA --batch --png c.png < saturn.txt --events /no/such/e.csv 2>&-",
+     .status = 1,
+     .report = "",
+     .after = "test ! -e c.png"},
+    // A chart replaced keeps the old file's mode.
+    {.name = "a_0600_chart_stays_0600",
+     .setup = "echo old > c.png && chmod 600 c.png",
+     .command = "umask 022; $TRASEU --data $DATA --batch --png c.png < marte.txt",
+     .status = 0,
+     .report = "",
+     .after = "test $(stat -c %a c.png) = 600 && test \"$(head -c 4 c.png | tail -c 3)\" = PNG"},
+    // A folder that takes no temporary holding a chart that may be written: rewritten in place
+    // (the same inode, no temporary left); a new name there is refused.
+    {.name = "a_writable_chart_in_a_locked_folder_is_rewritten_in_place",
+     .setup = "echo old > c.png && chmod 666 c.png && stat -c %i c.png > inode.txt && chmod 555 .",
+     .command = "$UNPRIVILEGED $TRASEU --data $DATA --batch --png c.png < marte.txt",
+     .status = 0,
+     .report = "",
+     .after = "test $(stat -c %i c.png) = $(cat inode.txt) && "
+              "test \"$(head -c 4 c.png | tail -c 3)\" = PNG && test $(ls -A | wc -l) = 4",
+     .unprivileged = true},
+    {.name = "a_new_chart_in_a_locked_folder_is_refused",
+     .setup = "chmod 555 .",
+     .command = "$UNPRIVILEGED $TRASEU --data $DATA --batch --png c.png < marte.txt",
+     .status = 1,
+     .report = "Permission denied",
+     .after = "test ! -e c.png",
+     .unprivileged = true},
 
     // Fields of any size in the almanac style: done within the limits or refused in one line.
 
