@@ -247,6 +247,11 @@ TEST(OutputFile, AWritableFileInAFolderThatTakesNoTemporaryIsRewrittenInPlace) {
   ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
   const std::string folder = dir.path + "/locked";
   ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  // Opened again whatever the test ends with, so that the folder can be removed.
+  struct Unlock {
+    std::string path;
+    ~Unlock() { chmod(path.c_str(), 0755); }
+  } const unlock{folder};
   const std::string path = folder + "/chart.txt";
   test::WriteFile(path, "the old chart");
   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
@@ -286,7 +291,6 @@ TEST(OutputFile, AWritableFileInAFolderThatTakesNoTemporaryIsRewrittenInPlace) {
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mode & 0777, 0666u);
   EXPECT_EQ(Others(folder, {"chart.txt"}), 0);
-  chmod(folder.c_str(), 0755);
 }
 
 }  // namespace
