@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "almanac/png_limit.h"
 #include "almanac/text_face.h"
 #include "base/failure.h"
 #include "base/output_file.h"
@@ -138,9 +139,11 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   image.width = PngSide(PaperWidth(page), dpi);
   image.height = PngSide(PaperHeight(page), dpi);
   const double pixels = static_cast<double>(image.width) * image.height;
-  if (image.width > 32767 || image.height > 32767 || pixels > 4.0e8) {
+  if (image.width > 32767 || image.height > 32767 || pixels > kMostPngPixels) {
     FailOutput(kCannotWritePage, path,
-               std::to_string(dpi) + " dpi dau o imagine prea mare pentru aceasta hirtie");
+               std::to_string(dpi) +
+                   " dpi dau o imagine prea mare pentru aceasta hirtie (cel mult " +
+                   std::to_string(MostPngDpi(PaperWidth(page), PaperHeight(page))) + " dpi)");
   }
   image.colour = PngColour::Rgb;
   image.dpi = dpi;
