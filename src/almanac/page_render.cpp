@@ -130,7 +130,10 @@ void WritePagePdf(const Page& page, const char* path) {
     (i == 0 ? flat : more[i - 1]).drawing.next = &more[i].drawing;
   const AlmanacBackend& module = AlmanacModule();
   WriteOutputWhole(path, kCannotWritePage, [&](OutputFile& file) {
-    return module.writePdf(&flat.drawing, WriteToOutputFile, &file);
+    const char* why = module.writePdf(&flat.drawing, WriteToOutputFile, &file);
+    // A failed write keeps its errno for the report; anything else is cairo's reason.
+    if (why != nullptr && file.error == 0) FailOutput(kCannotWritePage, path, why);
+    return why == nullptr;
   });
 }
 
@@ -152,8 +155,9 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   Flatten(page, flat);
   const AlmanacBackend& module = AlmanacModule();
   AlmanacImage painted{};
-  if (!module.paintImage(&flat.drawing, dpi / 25.4, image.width, image.height, &painted))
-    FailOutput(kCannotWritePage, path, "imaginea nu se poate desena");
+  const char* why =
+      module.paintImage(&flat.drawing, dpi / 25.4, image.width, image.height, &painted);
+  if (why != nullptr) FailOutput(kCannotWritePage, path, why);
   // Cairo's pixels, 0xXXRRGGBB in the machine's order, as the PNG's red, green and blue.
   std::vector<std::uint8_t> row(static_cast<std::size_t>(image.width) * 3);
   try {
