@@ -152,7 +152,7 @@ const HostileRun kRuns[] = {
      .setup = "mkdir out && echo garbage > out/saturn-2027.txt",
      .command = "$ALMANAC --planet 5 --dpi 20 2027 out",
      .status = 1,
-     .report = "the chart was not made from the answers in \"out/saturn-2027.txt\"",
+     .report = "was not made from the answers in \"out/saturn-2027.txt\"",
      .after = "test \"$(cat out/saturn-2027.txt)\" = garbage && ! test -e out/saturn-2027.png"},
     {.name = "year_command_names_an_answers_file_that_is_a_folder",
      .setup = "mkdir -p out/saturn-2027.txt",
