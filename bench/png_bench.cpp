@@ -45,7 +45,8 @@ Picture AlmanacPicture(int planet) {
   p.image.dpi = 300;
   almanac::AlmanacImage painted{};
   const almanac::AlmanacBackend& module = almanac::AlmanacModule();
-  if (!module.paintImage(&flat.drawing, 300 / 25.4, p.image.width, p.image.height, &painted))
+  if (module.paintImage(&flat.drawing, 300 / 25.4, p.image.width, p.image.height, &painted) !=
+      nullptr)
     return p;
   for (int y = 0; y < p.image.height; ++y) {
     const auto* source =

@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 6;
+constexpr int kAlmanacBackendVersion = 7;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -85,12 +85,15 @@ struct AlmanacBackend {
   bool (*measureText)(const char* text, double size, int bold, int italic, double box[4]);
   // The drawing as a PDF (fonts embedded), a page on its paper, then the pages of next in order
   // each on its own paper; the first drawing's title and the creator "traseu" in the
-  // document's information; false when a write failed.
-  bool (*writePdf)(const AlmanacDrawing* drawing, AlmanacWrite write, void* closure);
+  // document's information. Null when written; else why not, for the report: "memorie
+  // insuficienta" when cairo ran out of memory, cairo's own words otherwise (a write that
+  // failed among them, whose errno the writer keeps).
+  const char* (*writePdf)(const AlmanacDrawing* drawing, AlmanacWrite write, void* closure);
   // The drawing painted over its paper at perMm pixels a millimetre into an image width by
-  // height pixels (its paper's top left corner at the image's); false when it cannot be made.
-  bool (*paintImage)(const AlmanacDrawing* drawing, double perMm, int width, int height,
-                     AlmanacImage* image);
+  // height pixels (its paper's top left corner at the image's). Null when painted; else why
+  // not, as writePdf says it, and nothing to free.
+  const char* (*paintImage)(const AlmanacDrawing* drawing, double perMm, int width, int height,
+                            AlmanacImage* image);
   // Gives back what paintImage made.
   void (*freeImage)(AlmanacImage* image);
   // Paints the filtered drawing into a coverage raster (one byte a pixel, width by height, rows

@@ -184,7 +184,15 @@ void OntoPaper(cairo_t* cr, const AlmanacDrawing& d) {
   cairo_rotate(cr, -M_PI / 2);
 }
 
-bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
+// Why cairo stopped, for a report: "memorie insuficienta" when memory ran out, cairo's own
+// words otherwise; null for success.
+const char* Reason(cairo_status_t status) {
+  if (status == CAIRO_STATUS_SUCCESS) return nullptr;
+  if (status == CAIRO_STATUS_NO_MEMORY) return "memorie insuficienta";
+  return cairo_status_to_string(status);
+}
+
+const char* WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
   Sink sink{write, closure};
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       WriteSink, &sink, PaperWidth(*d) * kPointsPerMm, PaperHeight(*d) * kPointsPerMm);
@@ -205,30 +213,32 @@ bool WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
     OntoPaper(cr, *page);
     Paint(cr, *page, Everything());
   }
-  return FinishCairo(surface, cr);
+  return Reason(FinishCairoStatus(surface, cr));
 }
 
-bool PaintImage(const AlmanacDrawing* d, double perMm, int width, int height, AlmanacImage* image) {
+const char* PaintImage(const AlmanacDrawing* d, double perMm, int width, int height,
+                       AlmanacImage* image) {
   *image = AlmanacImage{};
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, perMm, perMm);
   OntoPaper(cr, *d);
   Paint(cr, *d, Everything());
-  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   const unsigned char* pixels = cairo_image_surface_get_data(surface);
-  if (!drawn || pixels == nullptr) {
+  if (status != CAIRO_STATUS_SUCCESS || pixels == nullptr) {
     cairo_surface_destroy(surface);
-    return false;
+    return status != CAIRO_STATUS_SUCCESS ? Reason(status) : "imaginea nu se poate desena";
   }
   image->width = width;
   image->height = height;
   image->stride = cairo_image_surface_get_stride(surface);
   image->pixels = pixels;
   image->owner = surface;
-  return true;
+  return nullptr;
 }
 
 void FreeImage(AlmanacImage* image) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "almanac/png_limit.h"
 #include "almanac/text_face.h"
 #include "base/failure.h"
 #include "base/output_file.h"
@@ -129,7 +130,10 @@ void WritePagePdf(const Page& page, const char* path) {
     (i == 0 ? flat : more[i - 1]).drawing.next = &more[i].drawing;
   const AlmanacBackend& module = AlmanacModule();
   WriteOutputWhole(path, kCannotWritePage, [&](OutputFile& file) {
-    return module.writePdf(&flat.drawing, WriteToOutputFile, &file);
+    const char* why = module.writePdf(&flat.drawing, WriteToOutputFile, &file);
+    // A failed write keeps its errno for the report; anything else is cairo's reason.
+    if (why != nullptr && file.error == 0) FailOutput(kCannotWritePage, path, why);
+    return why == nullptr;
   });
 }
 
@@ -138,9 +142,11 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   image.width = PngSide(PaperWidth(page), dpi);
   image.height = PngSide(PaperHeight(page), dpi);
   const double pixels = static_cast<double>(image.width) * image.height;
-  if (image.width > 32767 || image.height > 32767 || pixels > 4.0e8) {
+  if (image.width > 32767 || image.height > 32767 || pixels > kMostPngPixels) {
     FailOutput(kCannotWritePage, path,
-               std::to_string(dpi) + " dpi dau o imagine prea mare pentru aceasta hirtie");
+               std::to_string(dpi) +
+                   " dpi dau o imagine prea mare pentru aceasta hirtie (cel mult " +
+                   std::to_string(MostPngDpi(PaperWidth(page), PaperHeight(page))) + " dpi)");
   }
   image.colour = PngColour::Rgb;
   image.dpi = dpi;
@@ -149,8 +155,9 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   Flatten(page, flat);
   const AlmanacBackend& module = AlmanacModule();
   AlmanacImage painted{};
-  if (!module.paintImage(&flat.drawing, dpi / 25.4, image.width, image.height, &painted))
-    FailOutput(kCannotWritePage, path, "imaginea nu se poate desena");
+  const char* why =
+      module.paintImage(&flat.drawing, dpi / 25.4, image.width, image.height, &painted);
+  if (why != nullptr) FailOutput(kCannotWritePage, path, why);
   // Cairo's pixels, 0xXXRRGGBB in the machine's order, as the PNG's red, green and blue.
   std::vector<std::uint8_t> row(static_cast<std::size_t>(image.width) * 3);
   try {

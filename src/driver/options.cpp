@@ -1,10 +1,13 @@
 #include "driver/options.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "almanac/page.h"
+#include "almanac/png_limit.h"
 #include "base/report_text.h"
 #include "driver/options_table.h"
 
@@ -134,6 +137,31 @@ bool CheckOverview(const Options& options, std::string& error) {
   return true;
 }
 
+// A millimetre length for a report, to a tenth: "297", "215.9".
+std::string Millimetres(double mm) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", mm);
+  std::string written = text;
+  if (written.size() > 2 && written.compare(written.size() - 2, 2, ".0") == 0)
+    written.resize(written.size() - 2);
+  return written;
+}
+
+// --dpi in the almanac style: no more than the paper's PNG may take (almanac/png_limit.h).
+// The classic style's files do not look at it.
+bool CheckResolution(const Options& options, std::string& error) {
+  if (options.style != ChartStyle::Almanac) return true;
+  const double width = options.paper.width * almanac::kMmPerPoint;
+  const double height = options.paper.height * almanac::kMmPerPoint;
+  const int most = almanac::MostPngDpi(width, height);
+  if (options.dpi <= most) return true;
+  error = "rezolutie prea mare \"" + std::to_string(options.dpi) + "\" la --dpi: pe hirtia de " +
+          Millimetres(width) + "x" + Millimetres(height) + " mm se asteapta cel mult " +
+          std::to_string(most) + " (PNG-ul are cel mult " +
+          std::to_string(std::lround(almanac::kMostPngPixels / 1e6)) + " de milioane de pixeli)";
+  return false;
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -199,6 +227,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     return false;
   }
   if (options.overview && !CheckOverview(options, error)) return false;
+  if (!CheckResolution(options, error)) return false;
   for (const OptionRow& row : table) {
     if (row.excludes == nullptr) continue;
     const OptionRow& other = *FindOptionRow(row.excludes);

@@ -49,7 +49,7 @@ constexpr const char* kStandardOutputName = "-";
 // Largest canvas side accepted by --size, pixels.
 constexpr int kMaxCanvasSide = 16384;
 
-// Largest --dpi.
+// Largest --dpi of any style; in the almanac style the paper allows less (almanac/png_limit.h).
 constexpr int kMaxDpi = 2400;
 
 // Largest --png-scale.
@@ -62,7 +62,8 @@ constexpr int kMaxPngScale = 32;
 // "./--auto-labels"), --batch without a file to write (--png, --svg or --pdf), --labels with
 // --auto-labels, --events - (standard output) with --auto-field, which prints there too, or
 // --overview without --style almanac or with an option it has no use for (--auto-field,
-// --labels, --save-labels, --auto-labels, --track-dots); error then holds a one-line report
+// --labels, --save-labels, --auto-labels, --track-dots), or in the almanac style a --dpi above
+// what the --paper's PNG may take (MostPngDpi, in either order of the two); error then holds a one-line report
 // (Romanian) for the usage error, every byte of the arguments outside printable ASCII escaped.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 

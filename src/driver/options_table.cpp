@@ -103,7 +103,9 @@ constexpr OptionRow kOptionTable[] = {
      .wrong = "rezolutie gresita",
      .reportNamesOption = true,
      .expected = "un numar intreg de la 1 la 2400",
-     .help = "rezolutia PNG-ului in stilul almanac, 1 la 2400 (implicit 300)"},
+     .help = "rezolutia PNG-ului in stilul almanac, 1 la 2400 (implicit 300),\n"
+             "cel mult 100 de milioane de pixeli pe --paper: a4 1017, a3 719,\n"
+             "a5 1440, b5 1210, letter 1034 (in picioare la fel)"},
     {.name = "--track-dots",
      .flag = &Options::trackDots,
      .help = "in stilul almanac, un punct pe drum la fiecare pas"},

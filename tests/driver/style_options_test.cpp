@@ -55,6 +55,41 @@ TEST(StyleOptions, RefuseBadValues) {
   }
 }
 
+// In the almanac style --dpi stops where the paper's PNG would pass 100 million pixels, on
+// the paper given before or after it; the classic style's files do not look at it.
+TEST(StyleOptions, AlmanacResolutionIsBoundByThePaper) {
+  struct Case {
+    std::vector<const char*> args;
+    bool taken;
+    const char* report;  // a part of the refusal ("" when taken)
+  };
+  const Case cases[] = {
+      {{"--style", "almanac", "--dpi", "300"}, true, ""},
+      {{"--style", "almanac", "--dpi", "1017"}, true, ""},
+      {{"--style", "almanac", "--dpi", "1018"}, false, "297x210 mm se asteapta cel mult 1017"},
+      {{"--dpi", "2400", "--style", "almanac"}, false, "cel mult 1017"},
+      {{"--style", "almanac", "--paper", "a4-portrait", "--dpi", "1018"}, false, "cel mult 1017"},
+      {{"--dpi", "1440", "--style", "almanac", "--paper", "a5"}, true, ""},
+      {{"--style", "almanac", "--paper", "a5", "--dpi", "1441"}, false, "210x148 mm"},
+      {{"--style", "almanac", "--dpi", "720", "--paper", "a3"}, false, "cel mult 719"},
+      {{"--style", "almanac", "--dpi", "1035", "--paper", "letter"}, false, "279.4x215.9 mm"},
+      {{"--style", "almanac", "--dpi", "661", "--paper", "1000x148"}, false, "cel mult 660"},
+      {{"--style", "almanac", "--dpi", "660", "--paper", "148x1000"}, true, ""},
+      {{"--style", "almanac", "--overview", "--dpi", "2400"}, false, "cel mult 1017"},
+      {{"--dpi", "2400", "--paper", "a3"}, true, ""},  // classic
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.args.size() << " arguments, last " << c.args.back());
+    Options options;
+    std::string error;
+    EXPECT_EQ(Parse(c.args, options, error), c.taken) << error;
+    EXPECT_NE(error.find(c.report), std::string::npos) << error;
+    if (!c.taken) {
+      EXPECT_NE(error.find("la --dpi"), std::string::npos) << error;
+    }
+  }
+}
+
 TEST(StyleOptions, OverviewNeedsTheAlmanacStyleAndNothingItHasNoUseFor) {
   struct Case {
     std::vector<const char*> args;

@@ -263,15 +263,52 @@ TEST_F(AlmanacScriptTest, ChecksThePackagesAndBuildsOnlyWhenTheProgramsFilesChan
   ExpectChartOf("venus-2027");
 }
 
+TEST_F(AlmanacScriptTest, WithTraseuProgramItRunsThatProgramAndBuildsNothing) {
+  const std::string steps = tree_.root + "/steps";
+  WriteFile(tree_.root + "/scripts/setup", "echo setup >> '" + steps + "'\n");
+  std::filesystem::remove(tree_.root + "/build/release/traseu");
+  WriteScript(tree_.root + "/given", "printf '%s\\n' \"$*\" >> '" + tree_.root +
+                                         "/traseu-calls'\nexec '" + TRASEU_BINARY + "' \"$@\"\n");
+  const RunResult run = RunScript(tree_, "almanac", {"--dpi", "12", "--planet", "2", "2027", out_},
+                                  {"TRASEU_PROGRAM=" + tree_.root + "/given"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(steps));
+  EXPECT_FALSE(std::filesystem::exists(tree_.root + "/cmake-calls"));
+  // In a checkout, given the checkout's data.
+  EXPECT_NE(ReadFile(tree_.root + "/traseu-calls").find("--data " + tree_.root + "/data"),
+            std::string::npos);
+  ExpectChartOf("venus-2027");
+}
+
+// The years at the ends of what the program takes, and a negative one among the options.
+TEST_F(AlmanacScriptTest, TakesEveryYearTheProgramTakes) {
+  for (const char* year : {"-32768", "32767", "-5"}) {
+    SCOPED_TRACE(year);
+    const RunResult run = Almanac({"--dpi", "12", year, "--planet", "2", out_});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(Out(std::string("venus-") + year + ".txt")),
+              std::string(year) + "\n2\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n");
+    ExpectChartOf(std::string("venus-") + year);
+    std::filesystem::remove_all(out_);
+  }
+}
+
 TEST_F(AlmanacScriptTest, RefusesWhatItCannotDo) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"2027"},
                                              {"year", out_},
                                              {"--planet", "8", "2027", out_},
                                              {"--dpi", "many", "2027", out_},
-                                             {"--colour", "2027", out_}}) {
+                                             {"--colour", "2027", out_},
+                                             {"--dpi", "0", "2027", out_},
+                                             {"--dpi", "1018", "2027", out_},  // beyond A4's
+                                             {"--paper", "a5", "--dpi", "1441", "2027", out_},
+                                             {"32768", out_},
+                                             {"-32769", out_},
+                                             {"--", "2027", out_, "x"},
+                                             {"2027", ""}}) {
     const RunResult run = Almanac(args);
-    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.status, 2) << args[0] << " " << args[1];
     EXPECT_NE(run.err.find("almanac"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(out_));
   }
