@@ -1,6 +1,8 @@
 #include "almanac/almanac.h"
 
 #include <algorithm>
+#include <future>
+#include <utility>
 
 #include "almanac/page_geometry.h"
 #include "almanac/page_layout.h"
@@ -8,6 +10,7 @@
 #include "almanac/sky_content.h"
 #include "almanac/svg_writer.h"
 #include "almanac/text_face.h"
+#include "sky/catalogue_equinox.h"
 
 namespace traseu::almanac {
 
@@ -30,9 +33,16 @@ void LayOut(const ChartSettings& settings, const Request& request, bool keyUnder
   LayOutPage(settings, request.paperWidth, request.paperHeight, request.canvasWidth,
              request.canvasHeight, laid.layout, keyUnderField);
   laid.shown = SettingsOnPage(settings, laid.layout);
+  // The finder's files are read on a thread of their own meanwhile; a failure of the sky's
+  // files is still the one told first.
+  const double equinox = CatalogueEquinox(request.catalogue.c_str());
+  FinderSky finder;
+  std::future<void> reading =
+      std::async(std::launch::async, [&] { ReadFinderSky(request.finder, equinox, finder); });
   GatherSky(laid.shown, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
             laid.content);
-  ReadFinderSky(request.finder, laid.content.equinox, laid.content.finder);
+  reading.get();
+  laid.content.finder = std::move(finder);
 }
 
 // The box around an item's ink, mm: a text's box, a disc, a path's points.

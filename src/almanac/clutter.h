@@ -23,7 +23,9 @@ constexpr double kDiscClearance = 0.4;
 // radius) as a soft obstacle, which Crowding counts. The grids file the first segIndexed
 // segments, discIndexed discs and softIndexed soft discs (IndexClutter), which Near, Clear and
 // Crowding look up through them, the rest one by one: segments and discs of either kind may be
-// added after IndexClutter, but not changed or taken away.
+// added after IndexClutter, but not changed or taken away. softCentreGrid files the same soft
+// discs by their centres alone, each in one cell, for Crowding's counts; softReach is the
+// largest of their radii.
 struct Clutter {
   double trackHalf = 0;
   std::vector<Point> segA, segB;
@@ -32,7 +34,8 @@ struct Clutter {
   std::vector<Box> boxes;
   std::vector<Point> softCentre;
   std::vector<double> softRadius;
-  BoxGrid segGrid, discGrid, softGrid;
+  BoxGrid segGrid, discGrid, softGrid, softCentreGrid;
+  double softReach = 0;
   std::size_t segIndexed = 0;
   std::size_t discIndexed = 0;
   std::size_t softIndexed = 0;
