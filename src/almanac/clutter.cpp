@@ -117,7 +117,7 @@ Clutter Near(const Clutter& c, const Box& region) {
   return o;
 }
 
-int Crowding(const Clutter& near, const Box& box, double clearance) {
+int Crowding(const Clutter& near, const Box& box, double clearance, int enough) {
   int n = 0;
   // DistanceToBox squared, without the square root: this runs for every place tried.
   const auto count = [&](std::size_t i) {
@@ -131,14 +131,15 @@ int Crowding(const Clutter& near, const Box& box, double clearance) {
   if (near.softIndexed > 0 && near.softIndexed <= near.softCentre.size()) {
     // Each disc is filed once, by its centre, so the cells' lists need no merging: every disc
     // that can count has its centre within the box grown by its reach.
-    GridAny(near.softCentreGrid, Grow(box, clearance + near.softReach + kSlack),
-            [&](std::uint32_t i) {
-              if (i < near.softIndexed) count(i);
-              return false;
-            });
+    if (GridAny(near.softCentreGrid, Grow(box, clearance + near.softReach + kSlack),
+                [&](std::uint32_t i) {
+                  if (i < near.softIndexed) count(i);
+                  return n >= enough;
+                }))
+      return n;
     from = near.softIndexed;
   }
-  for (std::size_t i = from; i < near.softCentre.size(); ++i) count(i);
+  for (std::size_t i = from; i < near.softCentre.size() && n < enough; ++i) count(i);
   return n;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "almanac/box_grid.h"
@@ -50,8 +51,10 @@ void IndexClutter(Clutter& c);
 // discs within 1 mm of it. Each kind in c's order; indexed when it holds many.
 Clutter Near(const Clutter& c, const Box& region);
 
-// How many of near's soft discs come closer to box than clearance (mm) from their ink.
-int Crowding(const Clutter& near, const Box& box, double clearance);
+// How many of near's soft discs come closer to box than clearance (mm) from their ink, counted
+// up to enough: a caller that only compares the count with a bound stops there.
+int Crowding(const Clutter& near, const Box& box, double clearance,
+             int enough = std::numeric_limits<int>::max());
 
 // True when box keeps near's segments at trackHalf + clearance, its discs at clearance and its
 // boxes at textGap (mm). A segment exactly at its distance is in the way; a disc or a box exactly
