@@ -189,8 +189,14 @@ void ComposeSkyPage(const ChartSettings& settings, const SkyContent& content,
   const Box key = AddKey(c, content, TitleRight(c, content.equinox));
   AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : layout.title.right);
   AddEventsTable(c, content);
-  std::stable_sort(page.items.begin(), page.items.end(),
-                   [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
+  // Layer by layer, each in the order it was added: a stable sort by layer, each item moved once.
+  std::vector<PageItem> sorted;
+  sorted.reserve(page.items.size());
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    for (PageItem& item : page.items)
+      if (static_cast<int>(item.layer) == layer) sorted.push_back(std::move(item));
+  }
+  page.items = std::move(sorted);
 }
 
 void ComposePage(const ChartSettings& settings, const SkyContent& content, const PageLayout& layout,
