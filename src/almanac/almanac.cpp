@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 #include <utility>
 
 #include "almanac/page_geometry.h"
@@ -88,16 +89,34 @@ void ComposeFitted(const ChartSettings& settings, const Request& request, Page& 
   }
 }
 
+// The text face, made ready on a thread of its own (the module loaded, the fonts found) while
+// the sky is read, and taken when the first page is composed.
+class TypefaceReady {
+ public:
+  TypefaceReady() : warming_(std::async(std::launch::async, WarmUpTextFace)) {}
+  const TextFace& Get() {
+    if (!face_) {
+      warming_.get();
+      face_.emplace();
+    }
+    return *face_;
+  }
+
+ private:
+  std::future<void> warming_;
+  std::optional<TextFace> face_;
+};
+
 }  // namespace
 
 void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
                LabelCorrections& corrections, Page& page, PlacementReport& report) {
-  const TextFace face;
+  TypefaceReady face;
   const LabelCorrections given = corrections;
   ComposeFitted(settings, request, page, [&](const Laid& laid, Page& out) {
     corrections = given;
-    ComposePage(laid.shown, laid.content, laid.layout, {request.print, request.trackDots}, face,
-                autoLabels, corrections, out, report);
+    ComposePage(laid.shown, laid.content, laid.layout, {request.print, request.trackDots},
+                face.Get(), autoLabels, corrections, out, report);
   });
 }
 
@@ -122,10 +141,11 @@ void BuildAutoLabelledPage(ChartSettings& settings, const Request& request, Page
                            PlacementReport& report) {
   // One reading of the data for both pages: the one the labels are chosen on, then the one
   // drawn with them.
-  const TextFace face;
+  TypefaceReady ready;
   const LabelCorrections given = settings.corrections;
   ComposeFitted(settings, request, page, [&](const Laid& laid, Page& out) {
     const Look look{request.print, request.trackDots};
+    const TextFace& face = ready.Get();
     settings.corrections = given;
     ComposePage(laid.shown, laid.content, laid.layout, look, face, true, settings.corrections, out,
                 report);
