@@ -1,6 +1,9 @@
 #include "almanac/almanac.h"
 
 #include <algorithm>
+#include <future>
+#include <optional>
+#include <utility>
 
 #include "almanac/page_geometry.h"
 #include "almanac/page_layout.h"
@@ -8,6 +11,7 @@
 #include "almanac/sky_content.h"
 #include "almanac/svg_writer.h"
 #include "almanac/text_face.h"
+#include "sky/catalogue_equinox.h"
 
 namespace traseu::almanac {
 
@@ -30,9 +34,16 @@ void LayOut(const ChartSettings& settings, const Request& request, bool keyUnder
   LayOutPage(settings, request.paperWidth, request.paperHeight, request.canvasWidth,
              request.canvasHeight, laid.layout, keyUnderField);
   laid.shown = SettingsOnPage(settings, laid.layout);
+  // The finder's files are read on a thread of their own meanwhile; a failure of the sky's
+  // files is still the one told first.
+  const double equinox = CatalogueEquinox(request.catalogue.c_str());
+  FinderSky finder;
+  std::future<void> reading =
+      std::async(std::launch::async, [&] { ReadFinderSky(request.finder, equinox, finder); });
   GatherSky(laid.shown, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
             laid.content);
-  ReadFinderSky(request.finder, laid.content.equinox, laid.content.finder);
+  reading.get();
+  laid.content.finder = std::move(finder);
 }
 
 // The box around an item's ink, mm: a text's box, a disc, a path's points.
@@ -78,16 +89,34 @@ void ComposeFitted(const ChartSettings& settings, const Request& request, Page& 
   }
 }
 
+// The text face, made ready on a thread of its own (the module loaded, the fonts found) while
+// the sky is read, and taken when the first page is composed.
+class TypefaceReady {
+ public:
+  TypefaceReady() : warming_(std::async(std::launch::async, WarmUpTextFace)) {}
+  const TextFace& Get() {
+    if (!face_) {
+      warming_.get();
+      face_.emplace();
+    }
+    return *face_;
+  }
+
+ private:
+  std::future<void> warming_;
+  std::optional<TextFace> face_;
+};
+
 }  // namespace
 
 void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
                LabelCorrections& corrections, Page& page, PlacementReport& report) {
-  const TextFace face;
+  TypefaceReady face;
   const LabelCorrections given = corrections;
   ComposeFitted(settings, request, page, [&](const Laid& laid, Page& out) {
     corrections = given;
-    ComposePage(laid.shown, laid.content, laid.layout, {request.print, request.trackDots}, face,
-                autoLabels, corrections, out, report);
+    ComposePage(laid.shown, laid.content, laid.layout, {request.print, request.trackDots},
+                face.Get(), autoLabels, corrections, out, report);
   });
 }
 
@@ -112,10 +141,11 @@ void BuildAutoLabelledPage(ChartSettings& settings, const Request& request, Page
                            PlacementReport& report) {
   // One reading of the data for both pages: the one the labels are chosen on, then the one
   // drawn with them.
-  const TextFace face;
+  TypefaceReady ready;
   const LabelCorrections given = settings.corrections;
   ComposeFitted(settings, request, page, [&](const Laid& laid, Page& out) {
     const Look look{request.print, request.trackDots};
+    const TextFace& face = ready.Get();
     settings.corrections = given;
     ComposePage(laid.shown, laid.content, laid.layout, look, face, true, settings.corrections, out,
                 report);

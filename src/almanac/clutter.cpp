@@ -76,6 +76,15 @@ void IndexClutter(Clutter& c) {
   c.discIndexed = c.discCentre.size();
   c.softGrid = IndexDiscs(c.softCentre, c.softRadius);
   c.softIndexed = c.softCentre.size();
+  std::vector<Box> centres;
+  centres.reserve(c.softCentre.size());
+  c.softReach = 0;
+  for (std::size_t i = 0; i < c.softCentre.size(); ++i) {
+    const Point p = c.softCentre[i];
+    centres.push_back({p.x, p.y, p.x, p.y});
+    c.softReach = std::max(c.softReach, c.softRadius[i]);
+  }
+  c.softCentreGrid = IndexBoxes(centres, kCell);
 }
 
 Clutter Near(const Clutter& c, const Box& region) {
@@ -108,17 +117,29 @@ Clutter Near(const Clutter& c, const Box& region) {
   return o;
 }
 
-int Crowding(const Clutter& near, const Box& box, double clearance) {
+int Crowding(const Clutter& near, const Box& box, double clearance, int enough) {
   int n = 0;
-  EachNear(near.softGrid, near.softIndexed, near.softCentre.size(), Grow(box, clearance),
-           [&](std::size_t i) {
-             // DistanceToBox squared, without the square root: this runs for every place tried.
-             const Point& p = near.softCentre[i];
-             const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
-             const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
-             const double reach = near.softRadius[i] + clearance;
-             if (dx * dx + dy * dy < reach * reach) ++n;
-           });
+  // DistanceToBox squared, without the square root: this runs for every place tried.
+  const auto count = [&](std::size_t i) {
+    const Point& p = near.softCentre[i];
+    const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+    const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
+    const double reach = near.softRadius[i] + clearance;
+    if (dx * dx + dy * dy < reach * reach) ++n;
+  };
+  std::size_t from = 0;
+  if (near.softIndexed > 0 && near.softIndexed <= near.softCentre.size()) {
+    // Each disc is filed once, by its centre, so the cells' lists need no merging: every disc
+    // that can count has its centre within the box grown by its reach.
+    if (GridAny(near.softCentreGrid, Grow(box, clearance + near.softReach + kSlack),
+                [&](std::uint32_t i) {
+                  if (i < near.softIndexed) count(i);
+                  return n >= enough;
+                }))
+      return n;
+    from = near.softIndexed;
+  }
+  for (std::size_t i = from; i < near.softCentre.size() && n < enough; ++i) count(i);
   return n;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "almanac/box_grid.h"
@@ -23,7 +24,9 @@ constexpr double kDiscClearance = 0.4;
 // radius) as a soft obstacle, which Crowding counts. The grids file the first segIndexed
 // segments, discIndexed discs and softIndexed soft discs (IndexClutter), which Near, Clear and
 // Crowding look up through them, the rest one by one: segments and discs of either kind may be
-// added after IndexClutter, but not changed or taken away.
+// added after IndexClutter, but not changed or taken away. softCentreGrid files the same soft
+// discs by their centres alone, each in one cell, for Crowding's counts; softReach is the
+// largest of their radii.
 struct Clutter {
   double trackHalf = 0;
   std::vector<Point> segA, segB;
@@ -32,7 +35,8 @@ struct Clutter {
   std::vector<Box> boxes;
   std::vector<Point> softCentre;
   std::vector<double> softRadius;
-  BoxGrid segGrid, discGrid, softGrid;
+  BoxGrid segGrid, discGrid, softGrid, softCentreGrid;
+  double softReach = 0;
   std::size_t segIndexed = 0;
   std::size_t discIndexed = 0;
   std::size_t softIndexed = 0;
@@ -47,8 +51,10 @@ void IndexClutter(Clutter& c);
 // discs within 1 mm of it. Each kind in c's order; indexed when it holds many.
 Clutter Near(const Clutter& c, const Box& region);
 
-// How many of near's soft discs come closer to box than clearance (mm) from their ink.
-int Crowding(const Clutter& near, const Box& box, double clearance);
+// How many of near's soft discs come closer to box than clearance (mm) from their ink, counted
+// up to enough: a caller that only compares the count with a bound stops there.
+int Crowding(const Clutter& near, const Box& box, double clearance,
+             int enough = std::numeric_limits<int>::max());
 
 // True when box keeps near's segments at trackHalf + clearance, its discs at clearance and its
 // boxes at textGap (mm). A segment exactly at its distance is in the way; a disc or a box exactly

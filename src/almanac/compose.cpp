@@ -39,6 +39,8 @@ constexpr double kHaloCell = 1.0;
 constexpr double kSlack = 1e-6;
 // How far inside the frame a disc's halo must end to be drawn without the clip, mm.
 constexpr double kClipRoom = 1.0;
+// Room for the items that follow the stars (track, ticks, texts, events, frame, key, titles).
+constexpr std::size_t kItemsAfterStars = 4096;
 
 void AddFigures(const Furnishing& c, const SkyContent& content) {
   if (!content.figureLines) return;
@@ -59,6 +61,9 @@ void AddFigures(const Furnishing& c, const SkyContent& content) {
 void AddStars(const Furnishing& c, const SkyContent& content, Clutter& clutter) {
   const double s = c.layout.scale;
   const std::size_t first = c.page.items.size();
+  // The stars are nearly all of a deep page's items: room for them and for the few thousand
+  // that come after at most, instead of the list doubling past them.
+  c.page.items.reserve(first + content.stars.size() + kItemsAfterStars);
   for (const SkyStar& star : content.stars) {
     PageItem item;
     item.kind = PageItem::Kind::Disc;
@@ -189,8 +194,30 @@ void ComposeSkyPage(const ChartSettings& settings, const SkyContent& content,
   const Box key = AddKey(c, content, TitleRight(c, content.equinox));
   AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : layout.title.right);
   AddEventsTable(c, content);
-  std::stable_sort(page.items.begin(), page.items.end(),
-                   [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
+  // Layer by layer, each in the order it was added: a stable sort by layer, done in place by
+  // following the cycles of the permutation, so that no second list of items is held.
+  std::vector<std::uint32_t> from;  // from[k]: where the item that goes to k stands now
+  from.reserve(page.items.size());
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    for (std::size_t i = 0; i < page.items.size(); ++i)
+      if (static_cast<int>(page.items[i].layer) == layer)
+        from.push_back(static_cast<std::uint32_t>(i));
+  }
+  if (getenv("NITEMS"))
+    fprintf(stderr, "items %zu cap %zu\n", page.items.size(), page.items.capacity());
+  std::vector<bool> placed(page.items.size(), false);
+  for (std::size_t start = 0; start < from.size(); ++start) {
+    if (placed[start] || from[start] == start) continue;
+    PageItem held = std::move(page.items[start]);
+    std::size_t k = start;
+    while (from[k] != start) {
+      page.items[k] = std::move(page.items[from[k]]);
+      placed[k] = true;
+      k = from[k];
+    }
+    page.items[k] = std::move(held);
+    placed[k] = true;
+  }
 }
 
 void ComposePage(const ChartSettings& settings, const SkyContent& content, const PageLayout& layout,

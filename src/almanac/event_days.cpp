@@ -85,8 +85,11 @@ void PlaceEventDays(const Furnishing& c, const std::vector<EventMark>& marks,
         const Point d{ix * kGridStep * s, iy * kGridStep * s};
         const Box box = Shift(rest.box, d);
         const double distance = DistanceToBox(m.point, box);
-        const double cost = distance + 0.02 * Length(d) +
-                            (NearerToAnother(others, m.point, box, distance, s) ? 4 * s : 0);
+        // The nearness to another point only adds to the cost: a place that loses without it
+        // is passed over without looking at the others.
+        const double base = distance + 0.02 * Length(d);
+        if (base >= best) continue;
+        const double cost = base + (NearerToAnother(others, m.point, box, distance, s) ? 4 * s : 0);
         if (cost >= best) continue;
         if (HoldingFrame(c.layout, box, kClearance * s) != frame) continue;
         if (!Clear(near, box, kClearance * s, kTextGap * s)) continue;

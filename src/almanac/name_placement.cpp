@@ -32,7 +32,10 @@ bool PlaceNear(const Furnishing& c, PageItem& item, const Clutter& near, double 
       const Point d{r * std::cos(angle), r * std::sin(angle)};
       const Box box = Shift(item.box, d);
       if (!HoldingFrame(c.layout, box, kClearance * s)) continue;
-      const double cost = r + kCrowdedDisc * s * Crowding(near, box, kDiscClearance * s);
+      // Counting stops where the cost is sure to reach best: one disc past the bound.
+      const double bound = (best - r) / (kCrowdedDisc * s);
+      const int enough = bound < 1e9 ? static_cast<int>(std::ceil(bound)) + 1 : 1000000000;
+      const double cost = r + kCrowdedDisc * s * Crowding(near, box, kDiscClearance * s, enough);
       if (cost >= best) continue;
       if (!Clear(near, box, kClearance * s, kTextGap * s)) continue;
       best = cost;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -163,8 +164,27 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
                const char* figuresPath, SkyContent& content) {
   content = SkyContent{};
   content.equinox = CatalogueEquinox(cataloguePath);
+  const bool charted = settings.layout == Layout::Band || settings.layout == Layout::Field;
+  // The track, the year's events and the catalogue with the figures are independent of each
+  // other but for the events' stars, and each fills its own part of content: the track and then
+  // the events are worked out on threads of their own while this one reads the files. A failure
+  // on either reaches the caller as it would have here, after the files' own failures.
+  std::future<void> track;
+  if (charted) {
+    track = std::async(std::launch::async, [&] {
+      GatherTrack(settings, settings.planet, content.track, content.marks);
+    });
+  }
   StarGathering stars{&settings, &content, {}};
   ReadCatalogue(cataloguePath, GatherStar, &stars);
+  std::future<void> events;
+  // Planet 0 (the overview's sky, no track of its own) has no events.
+  if (charted && settings.planet >= kFirstPlanet && settings.planet <= kLastPlanet) {
+    events = std::async(std::launch::async, [&] {
+      content.events =
+          YearEvents(settings.year, settings.planet, stars.eventStars, content.equinox);
+    });
+  }
 
   content.figureLines = AnswerIsYes(settings.figuresAnswer);
   content.figureNames = AnswerIsYes(settings.namesAnswer);
@@ -175,12 +195,8 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
     ReadFigures(settings, grid, figuresPath, *table);
     GatherFigures(settings, grid, *table, content);
   }
-
-  if (!(settings.layout == Layout::Band) && !(settings.layout == Layout::Field)) return;
-  GatherTrack(settings, settings.planet, content.track, content.marks);
-  // Planet 0 (the overview's sky, no track of its own) has no events.
-  if (settings.planet >= kFirstPlanet && settings.planet <= kLastPlanet)
-    content.events = YearEvents(settings.year, settings.planet, stars.eventStars, content.equinox);
+  if (track.valid()) track.get();
+  if (events.valid()) events.get();
 }
 
 }  // namespace traseu::almanac

@@ -94,7 +94,7 @@ bool PlaceOne(const Furnishing& c, const StarText& t, Clutter& clutter) {
     if (!HoldingFrame(c.layout, box, kClearance * s)) continue;
     if (!Clear(near, box, kClearance * s, kStarTextSpacing * s)) continue;
     int tier = 0;
-    if (Crowding(near, box, kDiscClearance * s) > 0) {
+    if (Crowding(near, box, kDiscClearance * s, 1) > 0) {
       tier = 1;
       int hidden = 0;
       for (std::size_t i = 0; i < near.softCentre.size(); ++i) {

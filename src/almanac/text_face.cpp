@@ -15,6 +15,11 @@ const AlmanacBackend& AlmanacModule() {
   return *static_cast<const AlmanacBackend*>(table);
 }
 
+void WarmUpTextFace() {
+  const TextFace face;
+  TextInk(face, "0", 6, TextWeight::Normal);
+}
+
 Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,
             TextSlant slant) {
   double box[4] = {0, 0, 0, 0};

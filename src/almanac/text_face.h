@@ -14,6 +14,11 @@ struct TextFace {
   TextFace() : backend(&AlmanacModule()) {}
 };
 
+// Loads the almanac module and measures one text with it, so that the fonts are found and the
+// font configuration is read: a thread does it while the sky is gathered. Throws Failure as
+// AlmanacModule does.
+void WarmUpTextFace();
+
 // The ink box of text at size points relative to its origin (the left end of its baseline), mm.
 Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,
             TextSlant slant = TextSlant::Upright);

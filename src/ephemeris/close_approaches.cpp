@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/parallel_for.h"
 #include "ephemeris/ephemeris_method.h"
 #include "ephemeris/precession.h"
 #include "ephemeris/radians.h"
@@ -124,45 +125,54 @@ std::vector<FoundEvent> FindCloseApproaches(int planet, const std::vector<Appare
   for (double t = first; t < last; t += kCoarseStep) coarse.push_back(t);
   coarse.push_back(last);
   std::vector<std::vector<double>> separations(targets.size(), std::vector<double>(coarse.size()));
-  for (size_t k = 0; k < coarse.size(); ++k) {
-    double earth[3];
-    Vsop87Heliocentric(kVsop87Earth, coarse[k], earth);
-    double p[3];
-    AstrometricVector(planet, coarse[k], earth, p);
-    for (size_t j = 0; j < targets.size(); ++j) {
-      double q[3];
-      if (targets[j].other != 0) AstrometricVector(targets[j].other, coarse[k], earth, q);
-      separations[j][k] = Separation(p, targets[j].other != 0 ? q : targets[j].star);
+  ParallelFor(coarse.size(), 8, [&](std::size_t begin, std::size_t end) {
+    for (size_t k = begin; k < end; ++k) {
+      double earth[3];
+      Vsop87Heliocentric(kVsop87Earth, coarse[k], earth);
+      double p[3];
+      AstrometricVector(planet, coarse[k], earth, p);
+      for (size_t j = 0; j < targets.size(); ++j) {
+        double q[3];
+        if (targets[j].other != 0) AstrometricVector(targets[j].other, coarse[k], earth, q);
+        separations[j][k] = Separation(p, targets[j].other != 0 ? q : targets[j].star);
+      }
     }
-  }
+  });
 
   // The second pass, over each run of coarse intervals where the separation may come under the
   // limit: between two coarse times t1 < t2 it stays above (s1 + s2 - motion (t2 - t1)) / 2.
-  for (size_t j = 0; j < targets.size(); ++j) {
-    const int other = targets[j].other;
-    const double motion = kMaxMotion[planet - 1] + (other != 0 ? kMaxMotion[other - 1] : 0.0);
-    // Mercury's passes are sampled at half the step: its motion can nearly stop against another
-    // planet's and leave a minimum and a maximum within a day.
-    const double step = (planet == 1 || other == 1) ? fineStep / 2.0 : fineStep;
-    const std::vector<double>& s = separations[j];
-    size_t k = 0;
-    while (k + 1 < coarse.size()) {
-      const auto near = [&](size_t i) {
-        return (s[i] + s[i + 1] - motion * (coarse[i + 1] - coarse[i])) / 2.0 < limit;
-      };
-      if (!near(k)) {
-        ++k;
-        continue;
+  // Each target's passes on their own (several targets a thread), gathered in the targets' order.
+  std::vector<std::vector<FoundEvent>> found(targets.size());
+  ParallelFor(targets.size(), 1, [&](std::size_t begin, std::size_t stop) {
+    for (size_t j = begin; j < stop; ++j) {
+      std::vector<FoundEvent>& events = found[j];
+      const int other = targets[j].other;
+      const double motion = kMaxMotion[planet - 1] + (other != 0 ? kMaxMotion[other - 1] : 0.0);
+      // Mercury's passes are sampled at half the step: its motion can nearly stop against another
+      // planet's and leave a minimum and a maximum within a day.
+      const double step = (planet == 1 || other == 1) ? fineStep / 2.0 : fineStep;
+      const std::vector<double>& s = separations[j];
+      size_t k = 0;
+      while (k + 1 < coarse.size()) {
+        const auto near = [&](size_t i) {
+          return (s[i] + s[i + 1] - motion * (coarse[i + 1] - coarse[i])) / 2.0 < limit;
+        };
+        if (!near(k)) {
+          ++k;
+          continue;
+        }
+        size_t end = k;
+        while (end + 1 < coarse.size() && near(end)) ++end;
+        // Two steps more on each side, so that a minimum near the run's ends has samples around it.
+        const double from = std::max(first, coarse[k] - 2 * step);
+        const double to = std::min(last, coarse[end] + 2 * step);
+        AddMinima(planet, targets[j], from, to, step, limit, events);
+        k = end;
       }
-      size_t end = k;
-      while (end + 1 < coarse.size() && near(end)) ++end;
-      // Two steps more on each side, so that a minimum near the run's ends has samples around it.
-      const double from = std::max(first, coarse[k] - 2 * step);
-      const double to = std::min(last, coarse[end] + 2 * step);
-      AddMinima(planet, targets[j], from, to, step, limit, events);
-      k = end;
     }
-  }
+  });
+  for (const std::vector<FoundEvent>& more : found)
+    events.insert(events.end(), more.begin(), more.end());
   return events;
 }
 

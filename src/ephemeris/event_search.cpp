@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/parallel_for.h"
 #include "ephemeris/julian_day.h"
 
 namespace traseu {
@@ -28,15 +29,16 @@ std::vector<double> SampleTimes(const YearWindow& window, double step, double ma
 }
 
 std::vector<ApparentSample> SampleApparent(int planet, const std::vector<double>& times) {
-  std::vector<ApparentSample> samples;
-  samples.reserve(times.size());
-  for (double t : times) {
-    ApparentSample sample;
-    sample.julianDay = t;
-    PlanetGeometryAt(planet, t, sample.geometry);
-    ApparentEclipticOf(sample.geometry, t, sample.apparent);
-    samples.push_back(sample);
-  }
+  std::vector<ApparentSample> samples(times.size());
+  // Each sample stands alone: the year's hundreds of them worked out on several threads.
+  ParallelFor(times.size(), 32, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      ApparentSample& sample = samples[i];
+      sample.julianDay = times[i];
+      PlanetGeometryAt(planet, times[i], sample.geometry);
+      ApparentEclipticOf(sample.geometry, times[i], sample.apparent);
+    }
+  });
   return samples;
 }
 

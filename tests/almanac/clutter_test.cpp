@@ -54,6 +54,7 @@ Clutter Plain(Clutter c) {
   c.segGrid = {};
   c.discGrid = {};
   c.softGrid = {};
+  c.softCentreGrid = {};
   c.segIndexed = 0;
   c.discIndexed = 0;
   c.softIndexed = 0;
