@@ -1,4 +1,6 @@
 // traseu: the apparent path of one planet across the sky over one year, on a star chart.
+#include <malloc.h>
+
 #include <cstdio>
 #include <new>
 #include <string>
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
   using namespace traseu;
   // Before anything is opened: no file of the run may take a closed standard descriptor.
   HoldStandardDescriptors();
+  // The almanac's threads share one heap: each arena of its own would set aside 64 MB of address
+  // space, and a run must fit in a few hundred MB of it (ulimit -v).
+  mallopt(M_ARENA_MAX, 1);
   Options options;
   std::string error;
   const bool parsed = ParseOptions(argc, argv, options, error);
