@@ -13,6 +13,7 @@
 #include "almanac/event_days.h"
 #include "almanac/event_marks.h"
 #include "almanac/events_table.h"
+#include "almanac/frame_clip.h"
 #include "almanac/key.h"
 #include "almanac/label_placement.h"
 #include "almanac/locator.h"
@@ -189,6 +190,7 @@ void ComposeSkyPage(const ChartSettings& settings, const SkyContent& content,
   const Box key = AddKey(c, content, TitleRight(c, content.equinox));
   AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : layout.title.right);
   AddEventsTable(c, content);
+  ClipToFrame(page, layout);
   std::stable_sort(page.items.begin(), page.items.end(),
                    [](const PageItem& a, const PageItem& b) { return a.layer < b.layer; });
 }
