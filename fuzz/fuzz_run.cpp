@@ -19,9 +19,8 @@
 #include "driver/dialog.h"
 #include "driver/flow.h"
 #include "driver/options.h"
+#include "fuzz_data.h"
 #include "fuzz_input.h"
-#include "sky/figure_format.h"
-#include "sky/star_record.h"
 
 using namespace traseu;
 
@@ -35,73 +34,12 @@ void WriteData(const char* name, const std::string& contents) {
   fuzz::WriteScratch(name, reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size());
 }
 
-std::string Catalogue() {
-  // Stars of every symbol class in both layouts' usual places, a star beyond 24h, and a record
-  // of all ones (exponent 255: huge but finite values).
-  const double stars[][3] = {{5.9, 7.4, 0.5},    {22.5, 5.0, 1.5}, {23.0, -2.0, 3.5},
-                             {12.0, 0.0, -1.0},  {0.0, 29.9, 2.0}, {2.5, 15.0, 4.5},
-                             {25.0, -89.0, -2.0}};
-  std::string catalogue;
-  for (const auto& s : stars) {
-    StarRecord record;
-    record.alpha = s[0];
-    record.delta = s[1];
-    record.magnitude = s[2];
-    std::uint8_t bytes[kStarRecordSize];
-    if (!EncodeStarRecord(record, bytes)) std::abort();
-    catalogue.append(reinterpret_cast<const char*>(bytes), kStarRecordSize);
-  }
-  return catalogue + std::string(kStarRecordSize, '\xff');
-}
-
-std::string Figures() {
-  char line[kFigureLineBuffer];
-  std::string figures;
-  const auto add = [&](bool ok) {
-    if (!ok) std::abort();
-    figures += line;
-    figures += '\n';
-  };
-  add(FormatFigureHeader("Pegasus", 3, line));
-  add(FormatFigurePoint(22.5, 5.0, line));
-  add(FormatFigurePoint(23.0, -2.0, line));
-  add(FormatFigurePoint(0.5, 10.0, line));  // across 0h
-  add(FormatFigureHeader("Orion", 2, line));
-  add(FormatFigurePoint(5.9, 7.4, line));
-  add(FormatFigurePoint(12.5, 6.0, line));  // across 12h
-  add(FormatFigureHeader("gata!", 0, line));
-  return figures;
-}
-
-std::FILE* OpenInput(const std::uint8_t* data, std::size_t size) {
-  // fmemopen refuses an empty buffer; /dev/null is the same empty input.
-  std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r")
-                           : std::fopen("/dev/null", "r");
-  if (in == nullptr) std::abort();
-  return in;
-}
-
-// The step the answers would set, or 1 when the dialog does not get that far.
-double StepOfAnswers(std::FILE* out, const std::uint8_t* data, std::size_t size, bool batch) {
-  std::FILE* in = OpenInput(data, size);
-  ConsoleUse(in, out);
-  ChartSettings settings;
-  settings.step = 1;
-  try {
-    if (batch || ShowTitle()) AskSettings(settings);
-  } catch (const Failure&) {
-  }
-  ConsoleUse(stdin, stdout);
-  std::fclose(in);
-  return settings.step;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  WriteData("saostele.dat", Catalogue());
-  WriteData("const.dat", Figures());
-  WriteData("constm.dat", Figures());
+  WriteData("saostele.dat", fuzz::SmallCatalogue());
+  WriteData("const.dat", fuzz::SmallFigures());
+  WriteData("constm.dat", fuzz::SmallFigures());
   return 0;
 }
 
@@ -124,10 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       --size;
     }
   }
-  const double step = StepOfAnswers(out, data, size, options.batch);
+  const double step = fuzz::StepOfAnswers(out, data, size, options.batch);
   if (step > 0 && step < kSmallestStep) return -1;  // keep it out of the corpus
 
-  std::FILE* in = OpenInput(data, size);
+  std::FILE* in = fuzz::OpenInput(data, size);
   ConsoleUse(in, out);
   try {
     if (RunProgram(options) != 0) std::abort();

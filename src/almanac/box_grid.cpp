@@ -29,9 +29,13 @@ void Range(double a, double b, double origin, double cell, int count, int& i0, i
   i1 = std::max(ia, ib);
 }
 
-// How many cells of side cell an axis from lo to hi needs, at least one.
+// How many cells of side cell an axis from lo to hi needs, at least one and at most 2^30 (a
+// span of millions of mm, a tiny field's track, would need more than an int holds; the caller
+// grows the cells until the count fits anyway).
 int CellCount(double lo, double hi, double cell) {
-  return std::max(1, static_cast<int>(std::ceil((hi - lo) / cell)));
+  const double count = std::ceil((hi - lo) / cell);
+  if (!(count > 1)) return 1;
+  return count < 0x1p30 ? static_cast<int>(count) : 1 << 30;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "almanac/event_days.h"
 #include "almanac/event_marks.h"
 #include "almanac/events_table.h"
+#include "almanac/frame_clip.h"
 #include "almanac/key.h"
 #include "almanac/label_placement.h"
 #include "almanac/locator.h"
@@ -194,6 +195,7 @@ void ComposeSkyPage(const ChartSettings& settings, const SkyContent& content,
   const Box key = AddKey(c, content, TitleRight(c, content.equinox));
   AddTitles(c, content.equinox, key.top < layout.title.bottom ? key.left : layout.title.right);
   AddEventsTable(c, content);
+  ClipToFrame(page, layout);
   // Layer by layer, each in the order it was added: a stable sort by layer, done in place by
   // following the cycles of the permutation, so that no second list of items is held.
   std::vector<std::uint32_t> from;  // from[k]: where the item that goes to k stands now
@@ -203,8 +205,6 @@ void ComposeSkyPage(const ChartSettings& settings, const SkyContent& content,
       if (static_cast<int>(page.items[i].layer) == layer)
         from.push_back(static_cast<std::uint32_t>(i));
   }
-  if (getenv("NITEMS"))
-    fprintf(stderr, "items %zu cap %zu\n", page.items.size(), page.items.capacity());
   std::vector<bool> placed(page.items.size(), false);
   for (std::size_t start = 0; start < from.size(); ++start) {
     if (placed[start] || from[start] == start) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "almanac/ecliptic.h"
+#include "almanac/grid_steps.h"
 #include "almanac/page_items.h"
 #include "almanac/romanian_text.h"
 #include "almanac/scale_text.h"
@@ -22,13 +23,6 @@ constexpr double kGridLine = 0.25 * kMmPerPoint;
 constexpr double kTitleSize = 15.0;      // points
 constexpr double kSubtitleSize = 7.5;    // points
 constexpr double kSmallestSubtitle = 6;  // points: the subtitle shrinks to this beside the key
-
-// A round step of the grid: the first of steps that gives at most about six lines over span.
-double GridStep(double span, const double* steps, int count) {
-  for (int i = 0; i < count; ++i)
-    if (span / steps[i] <= 6) return steps[i];
-  return steps[count - 1];
-}
 
 // A scale text centred across at x, its ink's top at top (or its bottom at top, when above).
 void ScaleText(const Furnishing& c, const std::string& text, double x, double y, bool above,
@@ -94,14 +88,10 @@ void AddGrid(const Furnishing& c, GridValues& grid) {
     }
   } else {
     const Box& b = c.layout.frame[0];
-    static constexpr double kHourSteps[] = {1.0 / 60,  2.0 / 60, 5.0 / 60, 10.0 / 60, 15.0 / 60,
-                                            20.0 / 60, 0.5,      1,        2,         3};
-    static constexpr double kDegreeSteps[] = {1.0 / 6, 0.25, 1.0 / 3, 0.5, 1, 2, 5, 10, 15, 30};
-    grid.raStep = GridStep(c.settings.fieldAlpha, kHourSteps, 10);
-    const double deStep = GridStep(c.settings.fieldDelta, kDegreeSteps, 10);
+    grid.raStep = HourGridStep(c.settings.fieldAlpha);
+    const double deStep = DegreeGridStep(c.settings.fieldDelta);
     const double a0 = c.settings.centreAlpha - c.settings.fieldAlpha / 2;
-    for (double a = std::ceil(a0 / grid.raStep) * grid.raStep; a < a0 + c.settings.fieldAlpha;
-         a += grid.raStep) {
+    for (const double a : GridValuesIn(a0, c.settings.fieldAlpha, grid.raStep)) {
       int strip = 0;
       const Point p = ProjectOnPage(c.settings, c.layout, a, c.settings.centreDelta, strip);
       if (p.x <= b.left + 0.01 || p.x >= b.right - 0.01) continue;
@@ -110,7 +100,7 @@ void AddGrid(const Furnishing& c, GridValues& grid) {
       grid.hours.push_back({a, p.x});
     }
     const double d0 = c.settings.centreDelta - c.settings.fieldDelta / 2;
-    for (double d = std::ceil(d0 / deStep) * deStep; d < d0 + c.settings.fieldDelta; d += deStep) {
+    for (const double d : GridValuesIn(d0, c.settings.fieldDelta, deStep)) {
       int strip = 0;
       const Point p = ProjectOnPage(c.settings, c.layout, c.settings.centreAlpha, d, strip);
       if (p.y <= b.top + 0.01 || p.y >= b.bottom - 0.01) continue;

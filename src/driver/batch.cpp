@@ -47,6 +47,7 @@ int RunBatch(const Options& options) {
   }
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
+  if (options.style == ChartStyle::Almanac) CheckAlmanacSettings(chartSettings);
   WriteRunEvents(options);
   AutoLabels(options, chartSettings, true);
   SetWindowWanted(false);

@@ -86,6 +86,7 @@ int RunProgram(const Options& options) {
               AutoLimitOf(options, console.out), options.overview);
   dataFiles.figures = DataPath(options.dataDir, chartSettings.constellationFile);
   CheckSettings(chartSettings);
+  if (options.style == ChartStyle::Almanac) CheckAlmanacSettings(chartSettings);
   WriteRunEvents(options);
   AutoLabels(options, chartSettings, false);
   SetWindowWanted(!options.noWindow);

@@ -57,4 +57,27 @@ void CheckSettings(const ChartSettings& settings) {
   }
 }
 
+void CheckAlmanacSettings(const ChartSettings& settings) {
+  if (!(settings.layout == Layout::Field)) return;
+  // The page lays the field out at its proportions and grows it up to the whole sky: a field
+  // turned inside out or larger than the sky has no page to stand on.
+  const std::string almanac = " nu se poate folosi in stilul almanac: ";
+  if (!(settings.fieldAlpha > 0)) {
+    throw Failure("cimp alfa " + RealText(settings.fieldAlpha) + almanac +
+                  "latimea cimpului trebuie sa fie pozitiva");
+  }
+  if (!(settings.fieldAlpha <= 24)) {
+    throw Failure("cimp alfa " + RealText(settings.fieldAlpha) + almanac +
+                  "cerul are numai 24 de ore");
+  }
+  if (!(settings.fieldDelta > 0)) {
+    throw Failure("cimp delta " + RealText(settings.fieldDelta) + almanac +
+                  "inaltimea cimpului trebuie sa fie pozitiva");
+  }
+  if (!(settings.fieldDelta <= 180)) {
+    throw Failure("cimp delta " + RealText(settings.fieldDelta) + almanac +
+                  "de la un pol la celalalt sint 180 de grade");
+  }
+}
+
 }  // namespace traseu

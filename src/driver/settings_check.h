@@ -15,6 +15,11 @@ constexpr int kMaxTrackPoints = 1000000;
 // typed: negative sizes and margins draw odd but finite charts.
 void CheckSettings(const ChartSettings& settings);
 
+// What the almanac style refuses besides (after CheckSettings): a field (field layout only)
+// whose width is not above 0 and at most 24 hours, or whose height is not above 0 and at most
+// 180 degrees, by throwing Failure naming the value. Tiny fields are drawn.
+void CheckAlmanacSettings(const ChartSettings& settings);
+
 // The step's part of CheckSettings, for a walk of the track before the dialog has ended
 // (--auto-field): throws Failure for a step that never advances the Julian day of the year's
 // points or that would give more than kMaxTrackPoints points.

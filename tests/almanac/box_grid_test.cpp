@@ -92,6 +92,16 @@ TEST(BoxGrid, FarApartBoxesDoNotNeedAHugeGrid) {
   ExpectEveryMeetingBoxFound(boxes, {{0.05, 0.05, 0.05, 0.05}, {1e6, 1e6, 2e6, 2e6}}, 0.1);
 }
 
+TEST(BoxGrid, SpansOfMoreCellsThanAnIntHoldsStillIndex) {
+  // A tiny field's track chords run 1e10 mm and more past the page: at cells of 0.35 mm that
+  // span would count 3e10 cells on each axis before the grid grows its cells.
+  const std::vector<Box> boxes = {
+      {-1e10, 10, 1e10, 10.5}, {20, -3e10, 20.5, 3e10}, {1, 1, 2, 2}, {-1e300, -1e300, 1e300, 0}};
+  const almanac::BoxGrid grid = almanac::IndexBoxes(boxes, 0.35);
+  EXPECT_LE(static_cast<double>(grid.columns) * grid.rows, 4.0 * boxes.size() + 64);
+  ExpectEveryMeetingBoxFound(boxes, {{1.5, 1.5, 1.5, 1.5}, {0, 10, 30, 11}, {20, 0, 21, 1}}, 0.35);
+}
+
 TEST(BoxGrid, AnEmptyGridFindsNothing) {
   const almanac::BoxGrid grid = almanac::IndexBoxes({}, 1.0);
   std::vector<std::uint32_t> found = {7};

@@ -45,6 +45,12 @@ struct HostileRun {
                               // sanitizers, which cannot run within one
 };
 
+// The almanac field run: f.txt (the answers, the field's width and height last) drawn
+// as PDF and as a 300 dpi PNG, its report kept in err.txt for the files' check.
+const char* const kAlmanacField =
+    "$TRASEU --data $DATA --batch --style almanac --print --pdf a.pdf --png a.png --dpi 300 "
+    "< f.txt 2>err.txt; s=$?; cat err.txt >&2; exit $s";
+
 const char* const kMarsAnswers = "2027\n3\n17\n14\n15\n7\n3\n1\n6\nd\nd\n30\n";
 const char* const kSaturnAnswers =
     "2027\n5\n23\n14\n15\n7\n3\n1\n6\nd\nd\n22\n30\n0\n+\n10\n0\n0\n4\n25\n";
@@ -242,6 +248,109 @@ const HostileRun kRuns[] = {
      .unprivileged = true},
 
     // Fields of any size in the almanac style: done within the limits or refused in one line.
+    {.name = "almanac_field_of_a_billionth_is_drawn",
+     .setup =
+         "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 1e-9 1e-9' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 0,
+     .report = "",
+     .after = "test -s a.pdf && test -s a.png && ! test -s err.txt",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_of_a_millionth_is_drawn",
+     .setup =
+         "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 1e-6 1e-6' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 0,
+     .report = "",
+     .after = "test -s a.pdf && test -s a.png && ! test -s err.txt",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_of_a_ten_thousandth_is_drawn",
+     .setup =
+         "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 1e-4 1e-4' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 0,
+     .report = "",
+     .after = "test -s a.pdf && test -s a.png && ! test -s err.txt",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_a_millionth_hour_wide_is_drawn",
+     .setup =
+         "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 1e-6 10' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 0,
+     .report = "",
+     .after = "test -s a.pdf && test -s a.png && ! test -s err.txt",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_a_millionth_degree_high_is_drawn",
+     .setup = "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 1 1e-6' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 0,
+     .report = "",
+     .after = "test -s a.pdf && test -s a.png && ! test -s err.txt",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_of_the_whole_sky_is_drawn",
+     .setup = "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 24 180' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 0,
+     .report = "",
+     .after = "test -s a.pdf && test -s a.png && ! test -s err.txt",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_1e9_hours_wide_is_refused",
+     .setup = "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 1e9 10' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 1,
+     .report = "nu se poate folosi in stilul almanac",
+     .after = "test $(wc -l < err.txt) -eq 1 && ! ls a.pdf a.png .a.* 2>/dev/null",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_1e9_degrees_high_is_refused",
+     .setup = "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 1 1e9' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 1,
+     .report = "nu se poate folosi in stilul almanac",
+     .after = "test $(wc -l < err.txt) -eq 1 && ! ls a.pdf a.png .a.* 2>/dev/null",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_of_1e30_is_refused",
+     .setup =
+         "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 1e30 1e30' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 1,
+     .report = "nu se poate folosi in stilul almanac",
+     .after = "test $(wc -l < err.txt) -eq 1 && ! ls a.pdf a.png .a.* 2>/dev/null",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_of_negative_width_is_refused",
+     .setup = "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 -1 10' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 1,
+     .report = "nu se poate folosi in stilul almanac",
+     .after = "test $(wc -l < err.txt) -eq 1 && ! ls a.pdf a.png .a.* 2>/dev/null",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_of_negative_height_is_refused",
+     .setup =
+         "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 1 -1e-6' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 1,
+     .report = "nu se poate folosi in stilul almanac",
+     .after = "test $(wc -l < err.txt) -eq 1 && ! ls a.pdf a.png .a.* 2>/dev/null",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
+    {.name = "almanac_field_of_negative_tiny_sizes_is_refused",
+     .setup =
+         "printf '2024 5 23 14 15 7 3 1 6 d d 22 30 0 - 10 0 0 -1e-9 -1e-9' | tr ' ' '\\n' > f.txt",
+     .command = kAlmanacField,
+     .status = 1,
+     .report = "nu se poate folosi in stilul almanac",
+     .after = "test $(wc -l < err.txt) -eq 1 && ! ls a.pdf a.png .a.* 2>/dev/null",
+     .cpuSeconds = 2,
+     .addressSpaceMiB = 300},
 
     // The year command's arguments, and resolutions beyond the paper.
     {.name = "year_command_takes_a_negative_year_after_its_options",
