@@ -248,7 +248,7 @@ bool WritePdfInRuns(const AlmanacDrawing* d, const AlmanacPdfPlan& plan, std::st
     const std::size_t first = plan.starts[r];
     const std::size_t end = r + 1 < n ? plan.starts[r + 1] : d->itemCount;
     if (first > end || end > d->itemCount || (r == 0 && first != 0)) return false;
-    // Pango only ever on the calling thread.
+    // Pango only ever in the calling process.
     for (std::size_t i = first; i < end; ++i)
       if (d->items[i].kind == 2) onCaller[r] = true;
   }

@@ -17,10 +17,11 @@ namespace traseu::almanac {
 bool MergePdfRuns(const std::vector<std::string>& runs, std::string& merged);
 
 // Paints a page's runs and merges them as MergePdfRuns does: paint(i, pdf) makes run i's
-// document (false: it could not). The runs marked in onCaller are painted on the calling
-// thread, the others on up to threads - 1 threads of their own and on the calling thread once
-// its own are done (all on it when threads is 1 or no thread can be started). False when a
-// run failed or the merge cannot be made.
+// document (false: it could not). The runs marked in onCaller (those with text: pango stays in
+// this process) are painted by the caller, the others by up to threads - 1 processes of their
+// own (fork; paint must then use cairo alone) and by the caller once its own are done (all of
+// them when threads is 1 or no process can be started). False when a run failed or the merge
+// cannot be made.
 bool PaintAndMergeRuns(const std::vector<bool>& onCaller, int threads,
                        const std::function<bool(std::size_t, std::string&)>& paint,
                        std::string& merged);
