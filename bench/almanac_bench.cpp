@@ -117,6 +117,15 @@ BENCHMARK_CAPTURE(BM_AlmanacWriteToMagnitude9, Pdf, almanac::WritePagePdf,
     ->Arg(1)
     ->Arg(5)
     ->Unit(benchmark::kMillisecond);
+// The PDF as it was made before its first page was painted in runs: one cairo surface.
+void WritePdfInOneSurface(const almanac::Page& page, const char* path) {
+  almanac::WritePagePdfInRuns(page, path, {0}, 1);
+}
+BENCHMARK_CAPTURE(BM_AlmanacWriteToMagnitude9, PdfInOneSurface, WritePdfInOneSurface,
+                  "traseu-bench-almanac9-one.pdf")
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AlmanacWriteToMagnitude9, Svg, almanac::WritePageSvg,
                   "traseu-bench-almanac9.svg")
     ->Arg(1)

@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 7;
+constexpr int kAlmanacBackendVersion = 8;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -76,6 +76,18 @@ struct AlmanacImage {
   void* owner;
 };
 
+// How writePdf paints the first page: in runCount runs of consecutive items, run i from item
+// starts[i] (starts[0] is 0, the starts rising) up to the next run's start or the end, each
+// into a PDF of its own, up to threads of them at once (the runs without text in processes of
+// their own, those with text and the last, which paints the following pages too, in the
+// caller's), then merged into one document. One run, or a merge that cannot be made (two runs'
+// resources under one name): the page painted into one PDF, as it always can be.
+struct AlmanacPdfPlan {
+  const std::size_t* starts;
+  std::size_t runCount;
+  int threads;
+};
+
 // Where a file goes: write hands on the bytes in order; false stops the file.
 using AlmanacWrite = bool (*)(void* closure, const unsigned char* data, unsigned int length);
 
@@ -85,10 +97,11 @@ struct AlmanacBackend {
   bool (*measureText)(const char* text, double size, int bold, int italic, double box[4]);
   // The drawing as a PDF (fonts embedded), a page on its paper, then the pages of next in order
   // each on its own paper; the first drawing's title and the creator "traseu" in the
-  // document's information. Null when written; else why not, for the report: "memorie
-  // insuficienta" when cairo ran out of memory, cairo's own words otherwise (a write that
-  // failed among them, whose errno the writer keeps).
-  const char* (*writePdf)(const AlmanacDrawing* drawing, AlmanacWrite write, void* closure);
+  // document's information; the first page painted as plan says. Null when written; else why
+  // not, for the report: "memorie insuficienta" when cairo ran out of memory, cairo's own words
+  // otherwise (a write that failed among them, whose errno the writer keeps).
+  const char* (*writePdf)(const AlmanacDrawing* drawing, const AlmanacPdfPlan* plan,
+                          AlmanacWrite write, void* closure);
   // The drawing painted over its paper at perMm pixels a millimetre into an image width by
   // height pixels (its paper's top left corner at the image's). Null when painted; else why
   // not, as writePdf says it, and nothing to free.

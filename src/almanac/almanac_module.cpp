@@ -4,10 +4,14 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "almanac/almanac_backend.h"
+#include "almanac/pdf_merge.h"
 #include "almanac/text_family.h"
 #include "base/cairo_finish.h"
 
@@ -192,18 +196,36 @@ const char* Reason(cairo_status_t status) {
   return cairo_status_to_string(status);
 }
 
-const char* WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure) {
-  Sink sink{write, closure};
+// Items first to end of d's first page, painted as Paint paints them all, over the paper when
+// first is 0.
+void PaintItems(cairo_t* cr, const AlmanacDrawing& d, std::size_t first, std::size_t end) {
+  if (first == 0) {
+    SetColour(cr, d.paper);
+    cairo_paint(cr);
+  }
+  for (std::size_t i = first; i < end; ++i) {
+    const AlmanacItem& item = d.items[i];
+    if (item.layer < 0 || item.layer >= kAlmanacLayerSlots) continue;
+    DrawItem(cr, d, item, true);
+  }
+}
+
+// A PDF to sink of items first to end of d's first page and, when whole, of the pages after
+// it, with the document's title and creator; null when written, else why not (Reason).
+const char* PaintPdf(const AlmanacDrawing* d, std::size_t first, std::size_t end, bool whole,
+                     cairo_write_func_t sink, void* closure) {
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      WriteSink, &sink, PaperWidth(*d) * kPointsPerMm, PaperHeight(*d) * kPointsPerMm);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
-  if (d->title != nullptr && d->title[0] != '\0')
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, d->title);
+      sink, closure, PaperWidth(*d) * kPointsPerMm, PaperHeight(*d) * kPointsPerMm);
+  if (whole) {
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "traseu");
+    if (d->title != nullptr && d->title[0] != '\0')
+      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, d->title);
+  }
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   OntoPaper(cr, *d);
-  Paint(cr, *d, Everything());
-  for (const AlmanacDrawing* page = d->next; page != nullptr; page = page->next) {
+  PaintItems(cr, *d, first, end);
+  for (const AlmanacDrawing* page = d->next; whole && page != nullptr; page = page->next) {
     cairo_show_page(cr);
     // Each page on its own paper, turned or not as it says.
     cairo_pdf_surface_set_size(surface, PaperWidth(*page) * kPointsPerMm,
@@ -214,6 +236,57 @@ const char* WritePdf(const AlmanacDrawing* d, AlmanacWrite write, void* closure)
     Paint(cr, *page, Everything());
   }
   return Reason(FinishCairoStatus(surface, cr));
+}
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
+}
+
+// The first page painted in the plan's runs, each a PDF of its own, merged; false when that
+// cannot be done (nothing is written then).
+bool WritePdfInRuns(const AlmanacDrawing* d, const AlmanacPdfPlan& plan, std::string& merged) {
+  const std::size_t n = plan.runCount;
+  std::vector<bool> onCaller(n, false);
+  for (std::size_t r = 0; r < n; ++r) {
+    const std::size_t first = plan.starts[r];
+    const std::size_t end = r + 1 < n ? plan.starts[r + 1] : d->itemCount;
+    if (first > end || end > d->itemCount || (r == 0 && first != 0)) return false;
+    // Pango only ever in the calling process.
+    for (std::size_t i = first; i < end; ++i)
+      if (d->items[i].kind == 2) onCaller[r] = true;
+  }
+  onCaller[n - 1] = true;
+  return PaintAndMergeRuns(
+      onCaller, plan.threads,
+      [&](std::size_t r, std::string& pdf) {
+        const std::size_t end = r + 1 < n ? plan.starts[r + 1] : d->itemCount;
+        return PaintPdf(d, plan.starts[r], end, r + 1 == n, AppendToString, &pdf) == nullptr;
+      },
+      merged);
+}
+
+const char* WritePdf(const AlmanacDrawing* d, const AlmanacPdfPlan* plan, AlmanacWrite write,
+                     void* closure) {
+  if (plan != nullptr && plan->runCount > 1) {
+    std::string merged;
+    if (WritePdfInRuns(d, *plan, merged)) {
+      const auto* bytes = reinterpret_cast<const unsigned char*>(merged.data());
+      constexpr std::size_t kPiece = std::size_t{1} << 30;
+      for (std::size_t at = 0; at < merged.size(); at += kPiece) {
+        const std::size_t length = std::min(kPiece, merged.size() - at);
+        if (!write(closure, bytes + at, static_cast<unsigned int>(length)))
+          return Reason(CAIRO_STATUS_WRITE_ERROR);
+      }
+      return nullptr;
+    }
+  }
+  Sink sink{write, closure};
+  return PaintPdf(d, 0, d->itemCount, true, WriteSink, &sink);
 }
 
 const char* PaintImage(const AlmanacDrawing* d, double perMm, int width, int height,

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "almanac/pdf_runs.h"
 #include "almanac/png_limit.h"
 #include "almanac/text_face.h"
 #include "base/failure.h"
@@ -121,6 +122,12 @@ double PaperHeight(const Page& page) { return page.turned ? page.width : page.he
 int PngSide(double mm, int dpi) { return std::max(1L, std::lround(mm * dpi / 25.4)); }
 
 void WritePagePdf(const Page& page, const char* path) {
+  const int threads = PdfThreads();
+  WritePagePdfInRuns(page, path, PdfRunStarts(page, threads), threads);
+}
+
+void WritePagePdfInRuns(const Page& page, const char* path, const std::vector<std::size_t>& starts,
+                        int threads) {
   FlatPage flat;
   Flatten(page, flat);
   // The following pages, each flattened, chained behind the first.
@@ -128,9 +135,10 @@ void WritePagePdf(const Page& page, const char* path) {
   for (std::size_t i = 0; i < more.size(); ++i) Flatten(page.following[i], more[i]);
   for (std::size_t i = 0; i < more.size(); ++i)
     (i == 0 ? flat : more[i - 1]).drawing.next = &more[i].drawing;
+  const AlmanacPdfPlan plan{starts.data(), starts.size(), threads};
   const AlmanacBackend& module = AlmanacModule();
   WriteOutputWhole(path, kCannotWritePage, [&](OutputFile& file) {
-    const char* why = module.writePdf(&flat.drawing, WriteToOutputFile, &file);
+    const char* why = module.writePdf(&flat.drawing, &plan, WriteToOutputFile, &file);
     // A failed write keeps its errno for the report; anything else is cairo's reason.
     if (why != nullptr && file.error == 0) FailOutput(kCannotWritePage, path, why);
     return why == nullptr;

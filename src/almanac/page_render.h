@@ -54,8 +54,13 @@ int PngSide(double mm, int dpi);
 // Writes the page as a PDF (fonts embedded, PageTitle its title, "traseu" its creator; the
 // pages following it after it, one level deep, each on its own paper) or as a PNG at dpi (the
 // page alone, 8-bit RGB, the dpi in its pHYs chunk), whole or not at all.
-// Throws Failure naming the file when it cannot be written.
+// Throws Failure naming the file when it cannot be written. The PDF's first page is painted in
+// the runs of PdfRunStarts on PdfThreads threads.
 void WritePagePdf(const Page& page, const char* path);
 void WritePagePng(const Page& page, const char* path, int dpi);
+// The PDF as WritePagePdf writes it, its first page painted in the runs from starts (the runs'
+// first items, see AlmanacPdfPlan) on up to threads threads; starts {0}: in one surface.
+void WritePagePdfInRuns(const Page& page, const char* path, const std::vector<std::size_t>& starts,
+                        int threads);
 
 }  // namespace traseu::almanac

@@ -1,0 +1,265 @@
+// The almanac PDF's first page painted in runs and merged: the runs split the work evenly and
+// keep every text in the last; the merged document renders as the page painted in one surface,
+// pixel for pixel (pdftoppm), on every page; runs whose resources clash, and a plan that does
+// not fit the page, give the one-surface document instead.
+#include "almanac/pdf_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "almanac/page.h"
+#include "almanac/page_render.h"
+#include "support/test_support.h"
+
+namespace traseu::almanac {
+namespace {
+
+constexpr Colour kPaper{1, 1, 1};
+constexpr Colour kInk{0, 0, 0};
+constexpr Colour kRed{0.8, 0.1, 0.1};
+
+PageItem Disc(double x, double y, double diameter, double halo, bool clip) {
+  PageItem item;
+  item.kind = PageItem::Kind::Disc;
+  item.layer = Layer::Stars;
+  item.centre = {x, y};
+  item.diameter = diameter;
+  item.haloWidth = halo;
+  item.haloColour = kPaper;
+  item.colour = kInk;
+  item.clipToSky = clip;
+  return item;
+}
+
+PageItem Line(Layer layer, std::vector<Point> points, double width) {
+  PageItem item;
+  item.kind = PageItem::Kind::Path;
+  item.layer = layer;
+  item.colour = kRed;
+  item.lineWidth = width;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    PathStep s;
+    s.kind = i == 0 ? PathStep::Kind::Move : PathStep::Kind::Line;
+    s.c[0] = points[i];
+    item.steps.push_back(s);
+  }
+  return item;
+}
+
+PageItem Text(Layer layer, const char* text, double x, double y, double halo) {
+  PageItem item;
+  item.kind = PageItem::Kind::Text;
+  item.layer = layer;
+  item.text = text;
+  item.size = 9;
+  item.origin = {x, y};
+  item.haloWidth = halo;
+  item.haloColour = kPaper;
+  item.colour = kInk;
+  return item;
+}
+
+// A small A5 landscape page with an item of every kind: a filled Milky Way, a dashed grid
+// line, a dotted figure, discs with and without halos (some clipped to the frame, overlapping
+// so that each halo covers the disc before it), a curved track, texts upright, bold and italic
+// with halos, and an events page after it.
+Page SmallPage(int discs) {
+  Page page;
+  page.width = 210;
+  page.height = 148;
+  page.paper = kPaper;
+  page.sky = {{10, 10, 200, 138}};
+  PageItem milkyWay = Line(Layer::MilkyWay, {{20, 20}, {120, 30}, {60, 120}, {20, 20}}, 0);
+  milkyWay.fill = true;
+  milkyWay.colour = {0.9, 0.9, 0.95};
+  page.items.push_back(milkyWay);
+  PageItem grid = Line(Layer::Grid, {{10, 74}, {200, 74}}, 0.2);
+  grid.dash = 1.5;
+  grid.clipToSky = true;
+  page.items.push_back(grid);
+  PageItem figure = Line(Layer::Figures, {{30, 100}, {90, 60}, {150, 110}}, 0.3);
+  figure.dashes = {0, 0.8};
+  page.items.push_back(figure);
+  for (int i = 0; i < discs; ++i) {
+    const double x = 8 + 194 * std::fmod(i * 0.6180339887, 1.0);
+    const double y = 8 + 132 * std::fmod(i * 0.7548776662, 1.0);
+    page.items.push_back(Disc(x, y, 0.4 + 0.1 * (i % 13), i % 3 == 0 ? 0 : 0.25, i % 2 == 0));
+  }
+  page.items.push_back(Text(Layer::Names, "LEO", 100, 50, 0.3));
+  PageItem track = Line(Layer::Track, {{20, 130}}, 0.6);
+  PathStep curve;
+  curve.kind = PathStep::Kind::Curve;
+  curve.c[0] = {60, 60};
+  curve.c[1] = {140, 140};
+  curve.c[2] = {190, 20};
+  track.steps.push_back(curve);
+  page.items.push_back(track);
+  page.items.push_back(Text(Layer::Labels, "12 mai", 150, 90, 0.3));
+  PageItem bold = Text(Layer::Titles, "SATURN 2031", 15, 8, 0);
+  bold.weight = TextWeight::Bold;
+  page.items.push_back(bold);
+  PageItem italic = Text(Layer::StarNames, "\u03b1 alpha", 60, 140, 0.2);
+  italic.slant = TextSlant::Italic;
+  page.items.push_back(italic);
+  Page events;
+  events.width = 148;
+  events.height = 210;
+  events.paper = kPaper;
+  events.items.push_back(Text(Layer::EventsTable, "Evenimentele anului", 15, 20, 0));
+  events.items.push_back(Line(Layer::EventsTable, {{15, 24}, {130, 24}}, 0.3));
+  page.following.push_back(events);
+  return page;
+}
+
+std::size_t FirstText(const Page& page) {
+  std::size_t i = 0;
+  while (i < page.items.size() && page.items[i].kind != PageItem::Kind::Text) ++i;
+  return i;
+}
+
+// Work as the runs count it: a circle four path steps, a step one, a text kPdfTextWork.
+double ItemWork(const PageItem& item) {
+  const double clip = item.clipToSky ? 1 : 0;
+  switch (item.kind) {
+    case PageItem::Kind::Disc:
+      return clip + (item.haloWidth > 0 ? 8 : 4);
+    case PageItem::Kind::Text:
+      return clip + kPdfTextWork;
+    default:
+      return clip + 1 + static_cast<double>(item.steps.size());
+  }
+}
+
+TEST(PdfRuns, ShareTheWorkAndKeepEveryTextInTheLastRun) {
+  struct Case {
+    int discs;
+    int threads;
+    std::size_t wantRuns;
+  };
+  const Case cases[] = {
+      {20000, 8, 8}, {20000, 3, 3}, {20000, 1, 1},  // one core: one surface
+      {1200, 8, 2},                                 // too little work for more runs
+      {10, 8, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.discs << " discs, " << c.threads << " threads");
+    const Page page = SmallPage(c.discs);
+    const std::vector<std::size_t> starts = PdfRunStarts(page, c.threads);
+    ASSERT_EQ(starts.size(), c.wantRuns);
+    EXPECT_EQ(starts[0], 0u);
+    for (std::size_t r = 1; r < starts.size(); ++r) EXPECT_LT(starts[r - 1], starts[r]);
+    if (starts.size() == 1) continue;
+    EXPECT_LE(starts.back(), FirstText(page));
+    double total = 0;
+    for (const PageItem& item : page.items) total += ItemWork(item);
+    // Each run within two discs' work (8 and a clip each) of an even share: a run ends on a
+    // whole item, and the last one's items before the texts leave the rest a little more.
+    for (std::size_t r = 0; r < starts.size(); ++r) {
+      const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : page.items.size();
+      double work = 0;
+      for (std::size_t i = starts[r]; i < end; ++i) work += ItemWork(page.items[i]);
+      EXPECT_NEAR(work, total / static_cast<double>(starts.size()), 18) << "run " << r;
+    }
+  }
+}
+
+class PdfRunsFile : public testing::Test {
+ protected:
+  void SetUp() override { dir_ = test::MakeTempDir(); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+  // The PDF's pages rendered at dpi, each 0xRRGGBB pixels.
+  std::vector<test::Image> Render(const std::string& pdf, int dpi) {
+    const std::string stem = pdf + ".r" + std::to_string(dpi);
+    const test::RunResult r =
+        test::RunCommand({"pdftoppm", "-r", std::to_string(dpi), "-png", pdf, stem}, "");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<test::Image> pages;
+    for (int p = 1; std::filesystem::exists(stem + "-" + std::to_string(p) + ".png"); ++p)
+      pages.push_back(test::ReadPng(stem + "-" + std::to_string(p) + ".png"));
+    return pages;
+  }
+
+  // Whether the first page's content is an array of the runs' streams.
+  bool Merged(const std::string& pdf) {
+    return test::ReadFile(pdf).find("/Contents [") != std::string::npos;
+  }
+
+  // The merged (or fallen back) PDF against the one-surface PDF of the same page, rendered.
+  void ExpectRendersAsOneSurface(const Page& page, const std::vector<std::size_t>& starts,
+                                 int threads, bool wantMerged, const std::vector<int>& dpis) {
+    WritePagePdfInRuns(page, Path("one.pdf").c_str(), {0}, 1);
+    WritePagePdfInRuns(page, Path("runs.pdf").c_str(), starts, threads);
+    EXPECT_FALSE(Merged(Path("one.pdf")));
+    EXPECT_EQ(Merged(Path("runs.pdf")), wantMerged);
+    for (int dpi : dpis) {
+      SCOPED_TRACE(testing::Message() << dpi << " dpi");
+      const std::vector<test::Image> one = Render(Path("one.pdf"), dpi);
+      const std::vector<test::Image> runs = Render(Path("runs.pdf"), dpi);
+      ASSERT_EQ(one.size(), 2u);
+      ASSERT_EQ(runs.size(), one.size());
+      for (std::size_t p = 0; p < one.size(); ++p) {
+        SCOPED_TRACE(testing::Message() << "page " << p + 1);
+        ASSERT_EQ(runs[p].width, one[p].width);
+        ASSERT_EQ(runs[p].height, one[p].height);
+        // Not a blank page: ink in every part the items cover.
+        std::size_t inked = 0;
+        for (unsigned rgb : one[p].rgbPixels) inked += rgb != 0xFFFFFF ? 1 : 0;
+        EXPECT_GT(inked, one[p].rgbPixels.size() / 1000);
+        EXPECT_TRUE(runs[p].rgbPixels == one[p].rgbPixels);
+      }
+    }
+  }
+
+  std::string dir_;
+};
+
+TEST_F(PdfRunsFile, MergedRunsRenderAsOneSurfacePixelForPixel) {
+  const Page page = SmallPage(1500);
+  const std::size_t texts = FirstText(page);
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> starts;
+    int threads;
+  };
+  const Case cases[] = {
+      {"the plan's own runs", PdfRunStarts(page, 4), 4},
+      {"the layers, the stars in three, the texts", {0, 3, 500, 1000, texts}, 5},
+      {"the same on one core", {0, 3, 500, 1000, texts}, 1},
+      {"a run of one disc, the last holding discs", {0, 700, 701, texts - 50}, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_GT(c.starts.size(), 1u);
+    ExpectRendersAsOneSurface(page, c.starts, c.threads, true, {100, 300});
+  }
+}
+
+TEST_F(PdfRunsFile, ClashingResourcesOrAPlanThatDoesNotFitGiveTheOneSurfacePdf) {
+  const Page page = SmallPage(60);
+  const std::size_t texts = FirstText(page);
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> starts;
+  };
+  const Case cases[] = {
+      // Two runs with texts of different letters: each names its font /f-0-0.
+      {"texts in two runs", {0, texts + 1}},
+      {"the first run not from 0", {5, texts}},
+      {"starts falling", {0, texts, 10}},
+      {"a start past the end", {0, page.items.size() + 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectRendersAsOneSurface(page, c.starts, 4, false, {100});
+  }
+}
+
+}  // namespace
+}  // namespace traseu::almanac
