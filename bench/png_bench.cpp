@@ -47,8 +47,9 @@ Picture AlmanacPicture(int planet) {
   p.image.dpi = 300;
   const almanac::AlmanacBackend& module = almanac::AlmanacModule();
   // The whole page as one band.
-  almanac::AlmanacPainting* painting = module.openPainting(&flat.drawing, 300 / 25.4, p.image.width,
-                                                           p.image.height, 1, p.image.height);
+  int rows = p.image.height;
+  almanac::AlmanacPainting* painting =
+      module.openPainting(&flat.drawing, 300 / 25.4, p.image.width, p.image.height, 1, &rows);
   if (painting == nullptr) return p;
   const auto* pixels =
       reinterpret_cast<const std::uint32_t*>(module.paintRows(painting, 0, 0, p.image.height));

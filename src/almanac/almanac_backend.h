@@ -82,10 +82,11 @@ struct AlmanacBackend {
   bool (*writePdf)(const AlmanacDrawing* drawing, AlmanacWrite write, void* closure);
   // Readies the drawing (which must outlive it) for painting over its paper at perMm pixels a
   // millimetre into an image width by height pixels, its paper's top left corner at the image's,
-  // in bands of at most bandRows rows by up to workers threads at once, each with fonts and
-  // pixels of its own; null when it cannot.
+  // in bands of *bandRows rows by up to workers threads at once, each with fonts and pixels of
+  // its own; null when it cannot. *bandRows comes back raised, when it must be, to the height
+  // the page's dashes need (cairo leaves out a dash that reaches over a band top to bottom).
   AlmanacPainting* (*openPainting)(const AlmanacDrawing* drawing, double perMm, int width,
-                                   int height, int workers, int bandRows);
+                                   int height, int workers, int* bandRows);
   // Paints the image's rows top to top + count - 1 (count at most bandRows) and gives them:
   // count rows 4 * width bytes apart, each pixel 32 bits in the machine's order holding
   // 0xXXRRGGBB (cairo's RGB24), the worker's until its next call; null when they cannot be

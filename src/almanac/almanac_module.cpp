@@ -301,9 +301,30 @@ bool InkBox(const AlmanacItem& item, PangoContext* context, double box[4]) {
 // Pixels of anti-aliasing and glyph images allowed beyond an ink box.
 constexpr int kInkMargin = 2;
 
+// The rows a band needs for the drawing's dashes: cairo's dasher drops a dash whose ends both
+// lie beyond a band's rows, above and below, so no dash may be longer than a band with the row
+// above it. Square-ended dashes and the on lengths of a pattern count; a curve is dashed in
+// straight pieces no longer than they.
+int DashRows(const AlmanacDrawing& d, double perMm) {
+  double longest = 0;
+  for (std::size_t i = 0; i < d.itemCount; ++i) {
+    const AlmanacItem& item = d.items[i];
+    if (item.kind != 1 || item.fill != 0) continue;
+    if (item.dashCount > 0) {
+      for (std::size_t k = 0; k < item.dashCount; k += 2)
+        longest = std::max(longest, item.dashes[k]);
+    } else if (item.dash > 0) {
+      longest = std::max(longest, item.dash);
+    }
+  }
+  return static_cast<int>(std::min(1.0e6, std::ceil(longest * perMm))) + 2;
+}
+
 AlmanacPainting* OpenPainting(const AlmanacDrawing* d, double perMm, int width, int height,
-                              int workers, int bandRows) {
-  if (workers < 1 || width < 1 || height < 1 || bandRows < 1) return nullptr;
+                              int workers, int* rows) {
+  if (workers < 1 || width < 1 || height < 1 || *rows < 1) return nullptr;
+  *rows = std::min(height, std::max(*rows, DashRows(*d, perMm)));
+  const int bandRows = *rows;
   auto* p = new AlmanacPainting{d, perMm, width, height, bandRows, {}, {}, {}, {}};
   for (int w = 0; w < workers; ++w) {
     p->fontMaps.push_back(pango_cairo_font_map_new());

@@ -153,10 +153,10 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   image.packing = MeasuredPacking(PngColour::Rgb);
   FlatPage flat;
   Flatten(page, flat);
-  const PngBanding banding{kPngBandRows, PngWorkers()};
+  PngBanding banding{kPngBandRows, PngWorkers()};
   const AlmanacBackend& module = AlmanacModule();
   AlmanacPainting* painting = module.openPainting(&flat.drawing, dpi / 25.4, image.width,
-                                                  image.height, banding.workers, banding.rows);
+                                                  image.height, banding.workers, &banding.rows);
   if (painting == nullptr) FailOutput(kCannotWritePage, path, "imaginea nu se poate desena");
   try {
     WritePngInBands(path, kCannotWritePage, image, banding,

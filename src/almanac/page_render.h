@@ -53,7 +53,8 @@ int PngSide(double mm, int dpi);
 
 // The threads that paint a PNG: the machine's hardware threads, 1 to 8.
 int PngWorkers();
-// The rows of a PNG's band, painted and packed by one worker at a time.
+// The rows of a PNG's band, painted and packed by one worker at a time; more when the page's
+// dashes need them (openPainting).
 constexpr int kPngBandRows = 32;
 
 // Writes the page as a PDF (fonts embedded, PageTitle its title, "traseu" its creator; the
