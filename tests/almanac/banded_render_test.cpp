@@ -135,14 +135,19 @@ std::vector<unsigned> Painted(const almanac::FlatPage& flat, double perMm, int w
   return pixels;
 }
 
-TEST(BandedRender, EveryBandingPaintsThePageAsOneImage) {
+// The page drawn as it is and turned onto its paper (the bands then cut across the sheet's
+// columns).
+class BandedPage : public testing::TestWithParam<bool> {};
+
+TEST_P(BandedPage, EveryBandingPaintsThePageAsOneImage) {
   const almanac::TextFace face;
-  const almanac::Page page = TestPage(face);
+  almanac::Page page = TestPage(face);
+  page.turned = GetParam();
   almanac::FlatPage flat;
   almanac::Flatten(page, flat);
   const int dpi = 300;
-  const int width = almanac::PngSide(page.width, dpi);  // 709 by 472
-  const int height = almanac::PngSide(page.height, dpi);
+  const int width = almanac::PngSide(almanac::PaperWidth(page), dpi);  // 709 by 472, or 472 by 709
+  const int height = almanac::PngSide(almanac::PaperHeight(page), dpi);
   int wholeRows = height;
   const std::vector<unsigned> whole = Painted(flat, dpi / 25.4, width, height, wholeRows);
   ASSERT_EQ(wholeRows, height);
@@ -182,6 +187,7 @@ TEST(BandedRender, EveryBandingPaintsThePageAsOneImage) {
     EXPECT_EQ(differ, 0);
   }
 }
+INSTANTIATE_TEST_SUITE_P(BandedRender, BandedPage, testing::Bool());
 
 TEST(BandedRender, ThePngHoldsTheWholePagesPixels) {
   const test::TempDir dir;
