@@ -1,9 +1,11 @@
 // traseu: the apparent path of one planet across the sky over one year, on a star chart.
 #include <malloc.h>
+#include <pthread.h>
 
 #include <cstdio>
 #include <new>
 #include <string>
+#include <system_error>
 
 #include "base/failure.h"
 #include "base/program_path.h"
@@ -50,9 +52,16 @@ int main(int argc, char** argv) {
   using namespace traseu;
   // Before anything is opened: no file of the run may take a closed standard descriptor.
   HoldStandardDescriptors();
-  // The almanac's threads share one heap: each arena of its own would set aside 64 MB of address
-  // space, and a run must fit in a few hundred MB of it (ulimit -v).
+  // The almanac's threads (ours and the font library's) share one heap and have stacks of 2 MB:
+  // an arena of its own would set aside 64 MB of address space a thread, and a stack the 8 MB of
+  // the stack limit, and a run must fit in a few hundred MB of it (ulimit -v).
   mallopt(M_ARENA_MAX, 1);
+  pthread_attr_t threads;
+  if (pthread_attr_init(&threads) == 0) {
+    pthread_attr_setstacksize(&threads, std::size_t{2} << 20);
+    pthread_setattr_default_np(&threads);
+    pthread_attr_destroy(&threads);
+  }
   Options options;
   std::string error;
   const bool parsed = ParseOptions(argc, argv, options, error);
@@ -84,5 +93,10 @@ int main(int argc, char** argv) {
     return Fail(failure.what());
   } catch (const std::bad_alloc&) {
     return Fail("memoria nu ajunge pentru acest desen (incercati o marime mai mica cu --size)");
+  } catch (const std::system_error& error) {
+    // A thread the system would not start, with no other way left.
+    return Fail(
+        (std::string("sistemul nu mai da resurse pentru acest desen (") + error.what() + ")")
+            .c_str());
   }
 }

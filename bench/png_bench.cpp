@@ -2,10 +2,12 @@
 // adaptive choice, zlib's default or run-length strategy) on the two pictures the program
 // writes: an A4 almanac page at 300 dpi (Venus 2027 on the band, Saturn 2027 on a field, print
 // colours, 3508 by 2480 RGB) and the classic 640 by 480 chart (Mars 2027, 16 colours, 4 bits a
-// pixel). The counter "bytes" is the file's size; MeasuredPacking holds the choice.
+// pixel); and the almanac's banded writing of the same page on its worker threads. The counter
+// "bytes" is the file's size; MeasuredPacking holds the choice.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,14 +45,21 @@ Picture AlmanacPicture(int planet) {
   p.image.width = almanac::PngSide(almanac::PaperWidth(page), 300);
   p.image.height = almanac::PngSide(almanac::PaperHeight(page), 300);
   p.image.dpi = 300;
-  almanac::AlmanacImage painted{};
   const almanac::AlmanacBackend& module = almanac::AlmanacModule();
-  if (module.paintImage(&flat.drawing, 300 / 25.4, p.image.width, p.image.height, &painted) !=
-      nullptr)
+  // The whole page as one band.
+  int rows = p.image.height;
+  almanac::AlmanacPainting* painting =
+      module.openPainting(&flat.drawing, 300 / 25.4, p.image.width, p.image.height, 1, &rows);
+  if (painting == nullptr) return p;
+  const char* why = nullptr;
+  const auto* pixels = reinterpret_cast<const std::uint32_t*>(
+      module.paintRows(painting, 0, 0, p.image.height, &why));
+  if (pixels == nullptr) {
+    module.closePainting(painting);
     return p;
+  }
   for (int y = 0; y < p.image.height; ++y) {
-    const auto* source =
-        reinterpret_cast<const std::uint32_t*>(painted.pixels + y * painted.stride);
+    const std::uint32_t* source = pixels + static_cast<std::size_t>(y) * p.image.width;
     std::vector<std::uint8_t> row(static_cast<std::size_t>(p.image.width) * 3);
     for (int x = 0; x < p.image.width; ++x) {
       row[3 * x] = static_cast<std::uint8_t>(source[x] >> 16);
@@ -59,7 +68,7 @@ Picture AlmanacPicture(int planet) {
     }
     p.rows.push_back(std::move(row));
   }
-  module.freeImage(&painted);
+  module.closePainting(painting);
   return p;
 }
 
@@ -123,6 +132,37 @@ void Packings(benchmark::internal::Benchmark* b) {
         for (int runLength : {0, 1}) b->Args({picture, level, adaptive, runLength});
 }
 BENCHMARK(BM_PngPacking)->Apply(Packings)->Unit(benchmark::kMillisecond);
+
+// The almanac's way: the same RGB rows in bands of kPngBandRows, packed on PngWorkers threads
+// (unfiltered). Arguments: the picture (2 band, 5 field), zlib's level, run-length strategy (1)
+// or the default (0). Wall time, the threads' work included.
+void BM_PngBandPacking(benchmark::State& state) {
+  Picture picture = PictureOf(static_cast<int>(state.range(0)));
+  picture.image.packing = {static_cast<int>(state.range(1)), false, state.range(2) != 0};
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "traseu-bench-bands.png").string();
+  const PngBanding banding{almanac::kPngBandRows, almanac::PngWorkers()};
+  const std::size_t rowBytes = static_cast<std::size_t>(picture.image.width) * 3;
+  for (auto _ : state) {
+    WritePngInBands(path.c_str(), "", picture.image, banding,
+                    [&](int, int top, int count, std::uint8_t* rows, std::size_t stride) {
+                      for (int y = 0; y < count; ++y)
+                        std::memcpy(rows + static_cast<std::size_t>(y) * stride,
+                                    picture.rows[static_cast<std::size_t>(top + y)].data(),
+                                    rowBytes);
+                      return true;
+                    });
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  state.counters["workers"] = banding.workers;
+  std::filesystem::remove(path);
+}
+void BandPackings(benchmark::internal::Benchmark* b) {
+  for (int picture : {2, 5})
+    for (int level : {1, 2, 3, 4, 5, 6})
+      for (int runLength : {0, 1}) b->Args({picture, level, runLength});
+}
+BENCHMARK(BM_PngBandPacking)->Apply(BandPackings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace traseu

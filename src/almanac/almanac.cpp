@@ -11,6 +11,7 @@
 #include "almanac/sky_content.h"
 #include "almanac/svg_writer.h"
 #include "almanac/text_face.h"
+#include "base/parallel_for.h"
 #include "sky/catalogue_equinox.h"
 
 namespace traseu::almanac {
@@ -38,8 +39,7 @@ void LayOut(const ChartSettings& settings, const Request& request, bool keyUnder
   // files is still the one told first.
   const double equinox = CatalogueEquinox(request.catalogue.c_str());
   FinderSky finder;
-  std::future<void> reading =
-      std::async(std::launch::async, [&] { ReadFinderSky(request.finder, equinox, finder); });
+  std::future<void> reading = StartAside([&] { ReadFinderSky(request.finder, equinox, finder); });
   GatherSky(laid.shown, CanvasGrid(request), request.catalogue.c_str(), request.figures.c_str(),
             laid.content);
   reading.get();
@@ -93,7 +93,7 @@ void ComposeFitted(const ChartSettings& settings, const Request& request, Page& 
 // the sky is read, and taken when the first page is composed.
 class TypefaceReady {
  public:
-  TypefaceReady() : warming_(std::async(std::launch::async, WarmUpTextFace)) {}
+  TypefaceReady() : warming_(StartAside(WarmUpTextFace)) {}
   const TextFace& Get() {
     if (!face_) {
       warming_.get();

@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 8;
+constexpr int kAlmanacBackendVersion = 9;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -66,15 +66,8 @@ struct AlmanacFilter {
   int brightOnly;
 };
 
-// A painted page: height rows of width pixels, stride bytes apart, each pixel 32 bits in the
-// machine's order holding 0xXXRRGGBB (cairo's RGB24). The module owns it until freeImage.
-struct AlmanacImage {
-  int width;
-  int height;
-  int stride;
-  const unsigned char* pixels;
-  void* owner;
-};
+// A drawing readied for painting into image rows, band by band; the module's own record.
+struct AlmanacPainting;
 
 // How writePdf paints the first page: in runCount runs of consecutive items, run i from item
 // starts[i] (starts[0] is 0, the starts rising) up to the next run's start or the end, each
@@ -102,13 +95,23 @@ struct AlmanacBackend {
   // otherwise (a write that failed among them, whose errno the writer keeps).
   const char* (*writePdf)(const AlmanacDrawing* drawing, const AlmanacPdfPlan* plan,
                           AlmanacWrite write, void* closure);
-  // The drawing painted over its paper at perMm pixels a millimetre into an image width by
-  // height pixels (its paper's top left corner at the image's). Null when painted; else why
-  // not, as writePdf says it, and nothing to free.
-  const char* (*paintImage)(const AlmanacDrawing* drawing, double perMm, int width, int height,
-                            AlmanacImage* image);
-  // Gives back what paintImage made.
-  void (*freeImage)(AlmanacImage* image);
+  // Readies the drawing (which must outlive it) for painting over its paper at perMm pixels a
+  // millimetre into an image width by height pixels, its paper's top left corner at the image's,
+  // in bands of *bandRows rows by up to workers threads at once, each with fonts and pixels of
+  // its own; null when it cannot. *bandRows comes back raised, when it must be, to the height
+  // the page's dashes need (cairo leaves out a dash that reaches over a band top to bottom).
+  AlmanacPainting* (*openPainting)(const AlmanacDrawing* drawing, double perMm, int width,
+                                   int height, int workers, int* bandRows);
+  // Paints the image's rows top to top + count - 1 (count at most bandRows) and gives them:
+  // count rows 4 * width bytes apart, each pixel 32 bits in the machine's order holding
+  // 0xXXRRGGBB (cairo's RGB24), the worker's until its next call; null when they cannot be
+  // drawn, with *why saying why as writePdf says it. Worker (0 to workers - 1) makes one call
+  // at a time; different workers may call at once. Only the items whose ink reaches these rows
+  // are drawn, and each pixel comes out as in one image of the whole page.
+  const unsigned char* (*paintRows)(AlmanacPainting* painting, int worker, int top, int count,
+                                    const char** why);
+  // Gives back what openPainting made.
+  void (*closePainting)(AlmanacPainting* painting);
   // Paints the filtered drawing into a coverage raster (one byte a pixel, width by height, rows
   // packed) of the page region from (left, top) mm at perMm pixels a millimetre.
   bool (*rasterise)(const AlmanacDrawing* drawing, const AlmanacFilter* filter, double left,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -65,8 +66,19 @@ bool MeasureText(const char* text, double size, int bold, int italic, double box
 
 void SetColour(cairo_t* cr, const double c[3]) { cairo_set_source_rgb(cr, c[0], c[1], c[2]); }
 
+// Where a context painting on a worker's behalf keeps that worker's font map.
+const cairo_user_data_key_t kFontMapKey{};
+
 void DrawText(cairo_t* cr, const AlmanacItem& item, bool halo) {
-  PangoContext* context = pango_cairo_create_context(cr);
+  // The worker's own font map when cr has one, else the thread's default.
+  auto* fontMap = static_cast<PangoFontMap*>(cairo_get_user_data(cr, &kFontMapKey));
+  PangoContext* context = nullptr;
+  if (fontMap != nullptr) {
+    context = pango_font_map_create_context(fontMap);
+    pango_cairo_update_context(cr, context);
+  } else {
+    context = pango_cairo_create_context(cr);
+  }
   SetUpContext(context);
   PangoLayout* layout = LayOutText(context, item.text, item.size, item.bold, item.italic);
   const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
@@ -289,34 +301,182 @@ const char* WritePdf(const AlmanacDrawing* d, const AlmanacPdfPlan* plan, Almana
   return PaintPdf(d, 0, d->itemCount, true, WriteSink, &sink);
 }
 
-const char* PaintImage(const AlmanacDrawing* d, double perMm, int width, int height,
-                       AlmanacImage* image) {
-  *image = AlmanacImage{};
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}  // namespace
+
+// A drawing readied for painting in bands of rows: the image's size, the rows each item's ink
+// may reach (first, last; an item reaching no row has last < first), and for each worker a font
+// map and the pixels of a band with the row above it.
+struct AlmanacPainting {
+  const AlmanacDrawing* drawing;
+  double perMm;
+  int width;
+  int height;
+  int bandRows;
+  std::vector<int> first;
+  std::vector<int> last;
+  std::vector<PangoFontMap*> fontMaps;
+  std::vector<std::vector<std::uint32_t>> bands;
+};
+
+namespace {
+
+// The paper's millimetres as image pixels: the scale, then the sheet turned onto the paper.
+cairo_matrix_t ImageMatrix(const AlmanacDrawing& d, double perMm) {
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, perMm, perMm);
+  if (d.turned != 0) {
+    cairo_matrix_translate(&m, 0, d.width);
+    cairo_matrix_rotate(&m, -M_PI / 2);
+  }
+  return m;
+}
+
+// A box of the sheet, mm, that holds all the item's ink with its halo: a disc's circle, a
+// path's points (a curve lies within its control points) and half its line, a text's ink as
+// pango measures it. False for an item that draws nothing.
+bool InkBox(const AlmanacItem& item, PangoContext* context, double box[4]) {
+  const double halo = item.haloWidth > 0 ? item.haloWidth : 0;
+  if (item.kind == 0) {
+    const double r = item.diameter / 2 + halo;
+    box[0] = item.centre[0] - r;
+    box[1] = item.centre[1] - r;
+    box[2] = item.centre[0] + r;
+    box[3] = item.centre[1] + r;
+    return true;
+  }
+  if (item.kind == 1) {
+    if (item.stepCount == 0) return false;
+    box[0] = box[1] = HUGE_VAL;
+    box[2] = box[3] = -HUGE_VAL;
+    for (std::size_t i = 0; i < item.stepCount; ++i) {
+      const AlmanacStep& s = item.steps[i];
+      for (int k = 0; k < (s.kind == 2 ? 3 : 1); ++k) {
+        box[0] = std::min(box[0], s.xy[2 * k]);
+        box[1] = std::min(box[1], s.xy[2 * k + 1]);
+        box[2] = std::max(box[2], s.xy[2 * k]);
+        box[3] = std::max(box[3], s.xy[2 * k + 1]);
+      }
+    }
+    const double half = item.fill != 0 ? 0 : std::fabs(item.lineWidth) / 2;
+    box[0] -= half;
+    box[1] -= half;
+    box[2] += half;
+    box[3] += half;
+    return true;
+  }
+  PangoLayout* layout = LayOutText(context, item.text, item.size, item.bold, item.italic);
+  PangoRectangle ink;
+  pango_layout_get_extents(layout, &ink, nullptr);
+  const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+  g_object_unref(layout);
+  const double k = 1.0 / PANGO_SCALE;
+  box[0] = item.origin[0] + ink.x * k - halo;
+  box[1] = item.origin[1] + ink.y * k - baseline - halo;
+  box[2] = item.origin[0] + (ink.x + ink.width) * k + halo;
+  box[3] = item.origin[1] + (ink.y + ink.height) * k - baseline + halo;
+  return true;
+}
+
+// Pixels of anti-aliasing and glyph images allowed beyond an ink box.
+constexpr int kInkMargin = 2;
+
+// The rows a band needs for the drawing's dashes: cairo's dasher drops a dash whose ends both
+// lie beyond a band's rows, above and below, so no dash may be longer than a band with the row
+// above it. Square-ended dashes and the on lengths of a pattern count; a curve is dashed in
+// straight pieces no longer than they.
+int DashRows(const AlmanacDrawing& d, double perMm) {
+  double longest = 0;
+  for (std::size_t i = 0; i < d.itemCount; ++i) {
+    const AlmanacItem& item = d.items[i];
+    if (item.kind != 1 || item.fill != 0) continue;
+    if (item.dashCount > 0) {
+      for (std::size_t k = 0; k < item.dashCount; k += 2)
+        longest = std::max(longest, item.dashes[k]);
+    } else if (item.dash > 0) {
+      longest = std::max(longest, item.dash);
+    }
+  }
+  return static_cast<int>(std::min(1.0e6, std::ceil(longest * perMm))) + 2;
+}
+
+AlmanacPainting* OpenPainting(const AlmanacDrawing* d, double perMm, int width, int height,
+                              int workers, int* rows) {
+  if (workers < 1 || width < 1 || height < 1 || *rows < 1) return nullptr;
+  *rows = std::min(height, std::max(*rows, DashRows(*d, perMm)));
+  const int bandRows = *rows;
+  auto* p = new AlmanacPainting{d, perMm, width, height, bandRows, {}, {}, {}, {}};
+  for (int w = 0; w < workers; ++w) {
+    p->fontMaps.push_back(pango_cairo_font_map_new());
+    p->bands.emplace_back(static_cast<std::size_t>(width) * (bandRows + 1));
+  }
+  PangoContext* context = pango_font_map_create_context(p->fontMaps[0]);
+  SetUpContext(context);
+  const cairo_matrix_t m = ImageMatrix(*d, perMm);
+  p->first.assign(d->itemCount, 0);
+  p->last.assign(d->itemCount, -1);
+  for (std::size_t i = 0; i < d->itemCount; ++i) {
+    double box[4];
+    if (!InkBox(d->items[i], context, box)) continue;
+    double top = HUGE_VAL;
+    double bottom = -HUGE_VAL;
+    for (int corner = 0; corner < 4; ++corner) {
+      double x = box[corner % 2 == 0 ? 0 : 2];
+      double y = box[corner < 2 ? 1 : 3];
+      cairo_matrix_transform_point(&m, &x, &y);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+    if (!(top <= bottom)) continue;  // a NaN draws nothing
+    p->first[i] = static_cast<int>(std::max(-1.0, std::floor(top) - kInkMargin));
+    p->last[i] = static_cast<int>(std::min(height + 1.0, std::ceil(bottom) + kInkMargin));
+  }
+  g_object_unref(context);
+  return p;
+}
+
+const unsigned char* PaintRows(AlmanacPainting* painting, int worker, int top, int count,
+                               const char** why) {
+  AlmanacPainting& p = *painting;
+  const AlmanacDrawing& d = *p.drawing;
+  *why = nullptr;
+  if (count < 1 || count > p.bandRows) {
+    *why = "imaginea nu se poate desena";
+    return nullptr;
+  }
+  // The band with the row above it, which is painted and left out: cairo's scan converter
+  // treats the first row of a surface as one where every edge begins, and so samples it
+  // differently from the same row inside the page. The row below needs nothing of the kind.
+  auto* pixels = reinterpret_cast<unsigned char*>(p.bands[static_cast<std::size_t>(worker)].data());
+  const int stride = 4 * p.width;
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, p.width, count + 1, stride);
   cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, perMm, perMm);
-  OntoPaper(cr, *d);
-  Paint(cr, *d, Everything());
+  cairo_set_user_data(cr, &kFontMapKey, p.fontMaps[static_cast<std::size_t>(worker)], nullptr);
+  // The rows move up by a whole number of pixels, so every pixel is drawn as on the whole page.
+  cairo_translate(cr, 0, 1 - top);
+  cairo_scale(cr, p.perMm, p.perMm);
+  OntoPaper(cr, d);
+  SetColour(cr, d.paper);
+  cairo_paint(cr);
+  for (std::size_t i = 0; i < d.itemCount; ++i) {
+    const AlmanacItem& item = d.items[i];
+    if (p.last[i] < top - 1 || p.first[i] >= top + count) continue;
+    if (item.layer < 0 || item.layer >= kAlmanacLayerSlots) continue;
+    DrawItem(cr, d, item, true);
+  }
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  const unsigned char* pixels = cairo_image_surface_get_data(surface);
-  if (status != CAIRO_STATUS_SUCCESS || pixels == nullptr) {
-    cairo_surface_destroy(surface);
-    return status != CAIRO_STATUS_SUCCESS ? Reason(status) : "imaginea nu se poate desena";
-  }
-  image->width = width;
-  image->height = height;
-  image->stride = cairo_image_surface_get_stride(surface);
-  image->pixels = pixels;
-  image->owner = surface;
-  return nullptr;
+  cairo_surface_destroy(surface);
+  *why = Reason(status);
+  return status == CAIRO_STATUS_SUCCESS ? pixels + stride : nullptr;
 }
 
-void FreeImage(AlmanacImage* image) {
-  if (image->owner != nullptr) cairo_surface_destroy(static_cast<cairo_surface_t*>(image->owner));
-  *image = AlmanacImage{};
+void ClosePainting(AlmanacPainting* painting) {
+  if (painting == nullptr) return;
+  for (PangoFontMap* map : painting->fontMaps) g_object_unref(map);
+  delete painting;
 }
 
 bool Rasterise(const AlmanacDrawing* d, const AlmanacFilter* filter, double left, double top,
@@ -349,6 +509,7 @@ const traseu::almanac::AlmanacBackend traseu_almanac_backend = {
     traseu::almanac::kAlmanacBackendVersion,
     traseu::almanac::MeasureText,
     traseu::almanac::WritePdf,
-    traseu::almanac::PaintImage,
-    traseu::almanac::FreeImage,
+    traseu::almanac::OpenPainting,
+    traseu::almanac::PaintRows,
+    traseu::almanac::ClosePainting,
     traseu::almanac::Rasterise};

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "almanac/pdf_runs.h"
 #include "almanac/png_limit.h"
@@ -145,6 +147,10 @@ void WritePagePdfInRuns(const Page& page, const char* path, const std::vector<st
   });
 }
 
+int PngWorkers() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
 void WritePagePng(const Page& page, const char* path, int dpi) {
   PngImage image;
   image.width = PngSide(PaperWidth(page), dpi);
@@ -161,30 +167,37 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   image.packing = MeasuredPacking(PngColour::Rgb);
   FlatPage flat;
   Flatten(page, flat);
+  PngBanding banding{kPngBandRows, PngWorkers()};
   const AlmanacBackend& module = AlmanacModule();
-  AlmanacImage painted{};
-  const char* why =
-      module.paintImage(&flat.drawing, dpi / 25.4, image.width, image.height, &painted);
-  if (why != nullptr) FailOutput(kCannotWritePage, path, why);
-  // Cairo's pixels, 0xXXRRGGBB in the machine's order, as the PNG's red, green and blue.
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(image.width) * 3);
+  AlmanacPainting* painting = module.openPainting(&flat.drawing, dpi / 25.4, image.width,
+                                                  image.height, banding.workers, &banding.rows);
+  if (painting == nullptr) FailOutput(kCannotWritePage, path, "imaginea nu se poate desena");
   try {
-    WritePngFile(path, kCannotWritePage, image, [&](int y) {
-      const auto* source = reinterpret_cast<const std::uint32_t*>(
-          painted.pixels + static_cast<std::ptrdiff_t>(y) * painted.stride);
-      for (int x = 0; x < image.width; ++x) {
-        const std::uint32_t p = source[x];
-        row[3 * x] = static_cast<std::uint8_t>(p >> 16);
-        row[3 * x + 1] = static_cast<std::uint8_t>(p >> 8);
-        row[3 * x + 2] = static_cast<std::uint8_t>(p);
-      }
-      return row.data();
-    });
+    WritePngInBands(path, kCannotWritePage, image, banding,
+                    [&](int worker, int top, int count, std::uint8_t* rows, std::size_t stride) {
+                      const char* why = nullptr;
+                      const auto* band = reinterpret_cast<const std::uint32_t*>(
+                          module.paintRows(painting, worker, top, count, &why));
+                      if (band == nullptr) FailOutput(kCannotWritePage, path, why);
+                      // Cairo's 0xXXRRGGBB as the PNG's red, green and blue.
+                      for (int y = 0; y < count; ++y) {
+                        const std::uint32_t* source =
+                            band + static_cast<std::size_t>(y) * image.width;
+                        std::uint8_t* out = rows + static_cast<std::size_t>(y) * stride;
+                        for (int x = 0; x < image.width; ++x) {
+                          const std::uint32_t p = source[x];
+                          out[3 * x] = static_cast<std::uint8_t>(p >> 16);
+                          out[3 * x + 1] = static_cast<std::uint8_t>(p >> 8);
+                          out[3 * x + 2] = static_cast<std::uint8_t>(p);
+                        }
+                      }
+                      return true;
+                    });
   } catch (...) {
-    module.freeImage(&painted);
+    module.closePainting(painting);
     throw;
   }
-  module.freeImage(&painted);
+  module.closePainting(painting);
 }
 
 }  // namespace traseu::almanac

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/parallel_for.h"
 #include "ephemeris/apparent_place.h"
 #include "ephemeris/year_events.h"
 #include "geometry/band.h"
@@ -171,16 +172,15 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
   // on either reaches the caller as it would have here, after the files' own failures.
   std::future<void> track;
   if (charted) {
-    track = std::async(std::launch::async, [&] {
-      GatherTrack(settings, settings.planet, content.track, content.marks);
-    });
+    track =
+        StartAside([&] { GatherTrack(settings, settings.planet, content.track, content.marks); });
   }
   StarGathering stars{&settings, &content, {}};
   ReadCatalogue(cataloguePath, GatherStar, &stars);
   std::future<void> events;
   // Planet 0 (the overview's sky, no track of its own) has no events.
   if (charted && settings.planet >= kFirstPlanet && settings.planet <= kLastPlanet) {
-    events = std::async(std::launch::async, [&] {
+    events = StartAside([&] {
       content.events =
           YearEvents(settings.year, settings.planet, stars.eventStars, content.equinox);
     });

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <future>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace traseu {
@@ -32,11 +35,28 @@ void ParallelFor(std::size_t count, std::size_t least, Work work) {
       failed[p] = std::current_exception();
     }
   };
-  for (std::size_t p = 1; p < pieces; ++p) threads.emplace_back(run, p);
+  // A thread that cannot be started (the system's limits) leaves its pieces to this one.
+  std::size_t started = 1;
+  try {
+    for (; started < pieces; ++started) threads.emplace_back(run, started);
+  } catch (const std::system_error&) {
+  }
+  for (std::size_t p = started; p < pieces; ++p) run(p);
   run(0);
   for (std::thread& t : threads) t.join();
   for (const std::exception_ptr& e : failed)
     if (e) std::rethrow_exception(e);
+}
+
+// Starts work() on a thread of its own and gives its future; where no thread can be started
+// (the system's limits), work runs on the thread that asks for its result, when it asks.
+template <class Work>
+auto StartAside(Work work) -> std::future<decltype(work())> {
+  try {
+    return std::async(std::launch::async, work);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, std::move(work));
+  }
 }
 
 }  // namespace traseu

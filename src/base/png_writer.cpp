@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 
 #include "base/output_file.h"
@@ -84,6 +85,34 @@ bool WriteImage(std::FILE* file, const PngImage& image, const PngRowSource& rows
   return WriteEnd(s);
 }
 
+bool WriteChunk(PngStructs& s, const char* name, const std::uint8_t* data, std::size_t length) {
+  if (setjmp(png_jmpbuf(s.png))) return false;
+  png_write_chunk(s.png, reinterpret_cast<png_const_bytep>(name), data, length);
+  return true;
+}
+
+// The PNG's signature, header and resolution by libpng, then the zlib stream of the bands in
+// IDAT chunks and the IEND chunk by hand: libpng's own row writer never runs.
+bool WriteImageInBands(std::FILE* file, const PngImage& image, const PngBanding& banding,
+                       const PngBandSource& paint) {
+  PngStructs s;
+  s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
+  if (s.png == nullptr) return false;
+  s.info = png_create_info_struct(s.png);
+  if (s.info == nullptr) return false;
+  if (!WriteHeader(s, file, image)) return false;
+  const std::size_t width = static_cast<std::size_t>(image.width);
+  const std::size_t rowBytes = image.colour == PngColour::Rgb
+                                   ? 3 * width
+                                   : (width * static_cast<std::size_t>(image.bitDepth) + 7) / 8;
+  const bool packed =
+      PackRowsInBands(rowBytes, image.height, image.packing.level, image.packing.runLength, banding,
+                      paint, [&](const std::uint8_t* data, std::size_t length) {
+                        return WriteChunk(s, "IDAT", data, length);
+                      });
+  return packed && WriteChunk(s, "IEND", nullptr, 0);
+}
+
 }  // namespace
 
 PngPacking MeasuredPacking(PngColour colour) {
@@ -91,11 +120,13 @@ PngPacking MeasuredPacking(PngColour colour) {
   // gives 13.6 kB at any level in 1.5 ms, against 13.6 to 19 kB in 2 to 7 ms with the default
   // strategy and 15 to 21 kB with filters (Mars 2027, 640 by 480).
   if (colour == PngColour::Palette) return {6, false, true};
-  // An almanac page at 300 dpi is smooth paper and anti-aliased ink: unfiltered rows at level 4
-  // give 691 kB (band) and 201 kB (field) in 173 and 146 ms, within 2.5 % of level 6's size
-  // (682 and 196 kB) in 80 to 90 % of its time; levels 1 to 3 are twice as fast but 15 to 60 %
-  // larger, libpng's adaptive filters (cairo's way: 773 and 196 kB) take 2.5 times as long at
-  // level 6, and the run-length strategy gives 921 and 326 kB.
+  // An almanac page at 300 dpi is smooth paper and anti-aliased ink, written in bands of 32 rows
+  // on 8 threads (WritePngInBands, bench/png_bench.cpp): unfiltered rows at level 4 give
+  // 1051 kB (Venus 2027, band) and 292 kB (Saturn 2027, field) in 12.6 and 9.6 ms of wall
+  // time; levels 1 to 3 take 8 and 6 ms but are 6 and 38 % larger, levels 5 and 6 save 1 to
+  // 2 % for 1 to 4 ms more, the run-length strategy gives 1349 and 439 kB. One thread with
+  // libpng takes 78 and 60 ms at level 4 (46 and 32 ms at level 1, 106 and 66 ms at level 6),
+  // and its adaptive filters (cairo's way) are 15 % larger in twice the time.
   return {4, false, false};
 }
 
@@ -105,6 +136,16 @@ void WritePngFile(const char* path, const char* report, const PngImage& image,
     errno = 0;
     if (WriteImage(file.stream, image, rows)) return true;
     // libpng gives up on the first short write; errno still tells why.
+    file.error = errno != 0 ? errno : EIO;
+    return false;
+  });
+}
+
+void WritePngInBands(const char* path, const char* report, const PngImage& image,
+                     const PngBanding& banding, const PngBandSource& paint) {
+  WriteOutputWhole(path, report, [&](OutputFile& file) {
+    errno = 0;
+    if (WriteImageInBands(file.stream, image, banding, paint)) return true;
     file.error = errno != 0 ? errno : EIO;
     return false;
   });

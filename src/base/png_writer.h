@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/png_bands.h"
+
 namespace traseu {
 
 // What the PNG's pixels are: 8-bit red, green, blue, or indices into a palette.
@@ -42,5 +44,12 @@ using PngRowSource = std::function<const std::uint8_t*(int y)>;
 // why) when it cannot be written or libpng refuses the picture; the old file then stays.
 void WritePngFile(const char* path, const char* report, const PngImage& image,
                   const PngRowSource& rows);
+
+// Writes image as WritePngFile does, its rows painted band by band on banding.workers threads
+// and packed by zlib a band at a time on the same threads (PackRowsInBands), each band's blocks
+// in an IDAT chunk of its own. The rows go unfiltered whatever packing.adaptive says; the file
+// decodes to the same pixels as WritePngFile's of the same rows.
+void WritePngInBands(const char* path, const char* report, const PngImage& image,
+                     const PngBanding& banding, const PngBandSource& paint);
 
 }  // namespace traseu

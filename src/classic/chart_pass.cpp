@@ -4,6 +4,7 @@
 #include <future>
 #include <vector>
 
+#include "base/parallel_for.h"
 #include "classic/current_point.h"
 #include "classic/field_scale.h"
 #include "classic/figures.h"
@@ -28,8 +29,7 @@ void OpenGraphics() {
 void DrawPass(const ChartSettings& settings, const DataFiles& files) {
   // The track's places are worked out on a thread of their own while the stars and figures are
   // drawn; the track itself is drawn last, as always.
-  std::future<std::vector<TrackPlace>> places =
-      std::async(std::launch::async, TrackPlaces, std::cref(settings));
+  std::future<std::vector<TrackPlace>> places = StartAside([&] { return TrackPlaces(settings); });
   // The window shows each step as it is done (and, within a long step, every tenth of a second).
   SetColor(settings.marginColour);
   DrawFrame(settings);

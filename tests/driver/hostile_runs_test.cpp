@@ -435,12 +435,13 @@ const HostileRun kRuns[] = {
      .after = "test -s a.png",
      .addressSpaceMiB = 300},
     // 1000 dpi on A4 is within the bound, but its 97 million pixels (390 MB) pass the limit.
-    {.name = "an_image_cairo_cannot_allocate_is_reported_as_memory",
+    {.name = "a_1000_dpi_a4_png_is_painted_in_bands_within_300_mib",
      .setup = "",
      .command = "$TRASEU --data $DATA --batch --style almanac --dpi 1000 --png a.png < marte.txt",
-     .status = 1,
-     .report = "harta nu poate fi scrisa in fisierul \"a.png\": memorie insuficienta.",
-     .after = "! test -e a.png && ! ls .a.png* 2>/dev/null",
+     .status = 0,
+     .report = "",
+     .after = "test \"$(head -c 8 a.png | od -An -tx1 | tr -d ' ')\" = 89504e470d0a1a0a && "
+              "! ls .a.png* 2>/dev/null",
      .addressSpaceMiB = 300,
      .isTheLimit = true},
 };
