@@ -1,6 +1,7 @@
 // traseu: the apparent path of one planet across the sky over one year, on a star chart.
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <new>
@@ -52,10 +53,12 @@ int main(int argc, char** argv) {
   using namespace traseu;
   // Before anything is opened: no file of the run may take a closed standard descriptor.
   HoldStandardDescriptors();
-  // The almanac's threads (ours and the font library's) share one heap and have stacks of 2 MB:
-  // an arena of its own would set aside 64 MB of address space a thread, and a stack the 8 MB of
-  // the stack limit, and a run must fit in a few hundred MB of it (ulimit -v).
-  mallopt(M_ARENA_MAX, 1);
+  // The almanac's threads (ours and the font library's) have stacks of 2 MB, not the 8 MB of
+  // the stack limit, and where the address space is limited (ulimit -v) they share one heap: a
+  // heap of its own sets aside 64 MB of it a thread. Unlimited, each keeps its own, which spares
+  // the painting threads from waiting on each other's allocations (a third of the page's time).
+  rlimit space{};
+  if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) mallopt(M_ARENA_MAX, 1);
   pthread_attr_t threads;
   if (pthread_attr_init(&threads) == 0) {
     pthread_attr_setstacksize(&threads, std::size_t{2} << 20);
