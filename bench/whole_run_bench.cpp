@@ -7,12 +7,14 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +26,9 @@ namespace {
 const std::string kDataDir = std::string(TRASEU_SOURCE_DIR) + "/data";
 const std::string kWork = (std::filesystem::temp_directory_path() / "traseu-bench-run").string();
 const char kMainJobAnswers[] = "2027\n3\n17\n14\n15\n11\n10\n0.125\n9\nd\nd\n30\n";
+
+// The peak resident memory of the last process Run waited for, kB.
+long lastPeakKb = 0;
 
 // Runs argv with stdin from input (or /dev/null), output to /dev/null; gives the exit status.
 int Run(const std::vector<std::string>& argv, const std::string& input) {
@@ -41,7 +46,9 @@ int Run(const std::vector<std::string>& argv, const std::string& input) {
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return -1;
+  lastPeakKb = usage.ru_maxrss;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -152,5 +159,75 @@ BENCHMARK(BM_AlmanacRunToMagnitude9)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5);
+
+// traseu side by side with the script a user would write instead (TRASEU_PEERS: the folder of
+// peer_chart.py and peer_almanac.py, run by /usr/bin/python3), each run in turn so that both see
+// the same load: the medians (ms), the peer's over traseu's, and traseu's peak memory (kB).
+// Argument 0: the classic main job against peer_chart.py; 1, 2, 3: the almanac's band PDF, band
+// PNG at 300 dpi and field PDF, to magnitude 9, against peer_almanac.py.
+void BM_AgainstPeer(benchmark::State& state) {
+  const char* peers = std::getenv("TRASEU_PEERS");
+  if (peers == nullptr) {
+    state.SkipWithError("TRASEU_PEERS names no folder of peer scripts");
+    return;
+  }
+  const std::string dir = peers;
+  const std::string python = "/usr/bin/python3";
+  const int which = static_cast<int>(state.range(0));
+  std::string answers;
+  std::vector<std::string> ours, theirs;
+  if (which == 0) {
+    answers = Prepared();
+    ours = {TRASEU_BINARY, "--batch", "--png", kWork + "/job.png", "--data", kDataDir};
+    theirs = {python, dir + "/peer_chart.py", kDataDir, "2027", "3", "0.125",
+              "9",    kWork + "/peer.png"};
+  } else {
+    answers = which < 3 ? AnswersFile("band2031", kBand2031Answers)
+                        : AnswersFile("field2031", kField2031Answers);
+    ours = {TRASEU_BINARY, "--batch", "--style", "almanac", "--print",
+            "--ephemeris", "precise", "--data",  kDataDir};
+    theirs = {python, dir + "/peer_almanac.py", kDataDir, "2031", which < 3 ? "1" : "5", "1", "9"};
+    if (which == 2) {
+      ours.insert(ours.end(), {"--png", kWork + "/deep.png", "--dpi", "300"});
+      theirs.insert(theirs.end(), {kWork + "/peer.png", "--dpi", "300"});
+    } else {
+      ours.insert(ours.end(), {"--pdf", kWork + "/deep.pdf"});
+      theirs.push_back(kWork + "/peer.pdf");
+    }
+    if (which == 3) theirs.insert(theirs.end(), {"--field", "4.7333", "20.15", "1.94", "18.11"});
+  }
+  std::vector<double> ourTimes, theirTimes;
+  long peakKb = 0;
+  const auto timed = [](const std::vector<std::string>& argv, const std::string& input) {
+    const auto start = std::chrono::steady_clock::now();
+    const int status = Run(argv, input);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return status == 0 ? took.count() : -1.0;
+  };
+  for (auto _ : state) {
+    ourTimes.push_back(timed(ours, answers));
+    peakKb = std::max(peakKb, lastPeakKb);
+    theirTimes.push_back(timed(theirs, ""));
+    if (ourTimes.back() < 0 || theirTimes.back() < 0) state.SkipWithError("a run failed");
+  }
+  const auto median = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  const double oursMs = median(ourTimes);
+  const double theirsMs = median(theirTimes);
+  state.counters["traseu_ms"] = oursMs;
+  state.counters["peer_ms"] = theirsMs;
+  state.counters["peer_over_traseu"] = oursMs > 0 ? theirsMs / oursMs : 0;
+  state.counters["traseu_peak_kb"] = static_cast<double>(peakKb);
+}
+BENCHMARK(BM_AgainstPeer)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(7);
 
 }  // namespace

@@ -22,6 +22,9 @@ PendingOutput pendingOutput;
 
 namespace {
 
+// The stream buffer of a temporary, bytes.
+constexpr std::size_t kOutputBuffer = std::size_t{1} << 16;
+
 // Bytes of the final name kept in the temporary's name, so that ".name.XXXXXX" stays within the
 // 255 bytes a name may have.
 constexpr std::size_t kKeptNameBytes = 200;
@@ -241,6 +244,8 @@ bool OpenOutput(const char* path, OutputFile& file) {
     close(fd);
     return Fail(file, error);
   }
+  // A chart goes to its temporary in a few large writes, not in blocks of the disk's 4 kB.
+  std::setvbuf(file.stream, nullptr, _IOFBF, kOutputBuffer);
   return true;
 }
 

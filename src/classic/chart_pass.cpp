@@ -1,10 +1,5 @@
 #include "classic/chart_pass.h"
 
-#include <functional>
-#include <future>
-#include <vector>
-
-#include "base/parallel_for.h"
 #include "classic/current_point.h"
 #include "classic/field_scale.h"
 #include "classic/figures.h"
@@ -27,9 +22,6 @@ void OpenGraphics() {
 }
 
 void DrawPass(const ChartSettings& settings, const DataFiles& files) {
-  // The track's places are worked out on a thread of their own while the stars and figures are
-  // drawn; the track itself is drawn last, as always.
-  std::future<std::vector<TrackPlace>> places = StartAside([&] { return TrackPlaces(settings); });
   // The window shows each step as it is done (and, within a long step, every tenth of a second).
   SetColor(settings.marginColour);
   DrawFrame(settings);
@@ -48,7 +40,7 @@ void DrawPass(const ChartSettings& settings, const DataFiles& files) {
   if ((settings.layout == Layout::Band)) DrawBandScale(settings);
   if ((settings.layout == Layout::Field)) DrawFieldScale(settings);
   PresentCanvas();
-  DrawTrack(settings, places.get());
+  DrawTrack(settings);
 }
 
 }  // namespace traseu

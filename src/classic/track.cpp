@@ -37,9 +37,12 @@ LayoutPlan TrackLayout(const ChartSettings& settings) {
   return PlanLayout(settings, CanvasGrid(), {.band = false, .field = true});
 }
 
-// Sets the CurrentPoint as ProjectTrackPoint does, from the planet's place at the day.
-void ProjectPlace(const LayoutPlan& layout, double alpha, double delta) {
+// ProjectTrackPoint with the layout planned.
+void ProjectWithPlan(const ChartSettings& settings, const LayoutPlan& layout, double day) {
   ResetCurrentPoint();
+  double alpha = 0;
+  double delta = 0;
+  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris, settings.equinox);
   // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
   // a mark on it are still written from that corner.
   long long x = 0;
@@ -47,29 +50,17 @@ void ProjectPlace(const LayoutPlan& layout, double alpha, double delta) {
   if (PlannedPixel(layout, alpha, delta, x, y)) StoreCurrentPoint(x, y);
 }
 
-// ProjectTrackPoint with the layout planned.
-void ProjectWithPlan(const ChartSettings& settings, const LayoutPlan& layout, double day) {
-  double alpha = 0;
-  double delta = 0;
-  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris, settings.equinox);
-  ProjectPlace(layout, alpha, delta);
-}
-
-// What DrawTrack hands to each point through the date walk: the settings, their layout planned
-// once for the year's points, and the places worked out before (the next one at next).
+// What DrawTrack hands to each point through the date walk: the settings and their layout,
+// planned once for the year's points.
 struct TrackPass {
   const ChartSettings* settings = nullptr;
   LayoutPlan layout;
-  const std::vector<TrackPlace>* places = nullptr;
-  std::size_t next = 0;
 };
 
 void DrawTrackPoint(const TrackDate& date, void* context) {
-  TrackPass& pass = *static_cast<TrackPass*>(context);
+  const TrackPass& pass = *static_cast<TrackPass*>(context);
   const ChartSettings& settings = *pass.settings;
-  if (pass.next >= pass.places->size()) return;
-  const TrackPlace& place = (*pass.places)[pass.next++];
-  ProjectPlace(pass.layout, place.alpha, place.delta);
+  ProjectWithPlan(settings, pass.layout, date.day);
   if (date.monthMark) {
     for (int k = date.firstMark; k <= date.month; ++k) DrawDateMark(settings, k);
   } else {
@@ -79,39 +70,16 @@ void DrawTrackPoint(const TrackDate& date, void* context) {
   if (date.yearEnd) DrawDateMark(settings, 13);
 }
 
-struct PlaceWalk {
-  const ChartSettings* settings = nullptr;
-  std::vector<TrackPlace>* places = nullptr;
-};
-
-void AddPlace(const TrackDate& date, void* context) {
-  const PlaceWalk& walk = *static_cast<PlaceWalk*>(context);
-  TrackPlace place;
-  ApparentPlace(date.day, walk.settings->planet, place.alpha, place.delta, walk.settings->ephemeris,
-                walk.settings->equinox);
-  walk.places->push_back(place);
-}
-
 }  // namespace
 
 void ProjectTrackPoint(const ChartSettings& settings, double day) {
   ProjectWithPlan(settings, TrackLayout(settings), day);
 }
 
-std::vector<TrackPlace> TrackPlaces(const ChartSettings& settings) {
-  std::vector<TrackPlace> places;
-  if (settings.layout != Layout::Band && settings.layout != Layout::Field) return places;
-  PlaceWalk walk{&settings, &places};
-  WalkTrackDates(settings.year, settings.step, AddPlace, &walk);
-  return places;
-}
-
-void DrawTrack(const ChartSettings& settings, const std::vector<TrackPlace>& places) {
+void DrawTrack(const ChartSettings& settings) {
   if (settings.layout != Layout::Band && settings.layout != Layout::Field) return;
-  TrackPass pass{&settings, TrackLayout(settings), &places, 0};
+  TrackPass pass{&settings, TrackLayout(settings)};
   WalkTrackDates(settings.year, settings.step, DrawTrackPoint, &pass);
 }
-
-void DrawTrack(const ChartSettings& settings) { DrawTrack(settings, TrackPlaces(settings)); }
 
 }  // namespace traseu

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "sky/chart_settings.h"
 #include "sky/track_dates.h"
 
@@ -11,19 +9,6 @@ namespace traseu {
 // 1..7 or a step that cannot advance the day (zero, negative, NaN, or too small to change a
 // Julian day near the year's end); the dialog refuses these before the graphics screen opens.
 void DrawTrack(const ChartSettings& settings);
-
-// The planet's apparent place (hours, degrees) at each date of the year's walk at the settings'
-// step, in the walk's order: what DrawTrack projects, worked out apart from the drawing so that
-// it can be done on another thread while the stars are drawn. Empty when DrawTrack draws nothing.
-struct TrackPlace {
-  double alpha = 0;
-  double delta = 0;
-};
-std::vector<TrackPlace> TrackPlaces(const ChartSettings& settings);
-
-// DrawTrack with the places given, as TrackPlaces made them for these settings: the same dots
-// and marks.
-void DrawTrack(const ChartSettings& settings, const std::vector<TrackPlace>& places);
 
 // Sets the CurrentPoint to the track's point at the Julian day: first (-10, -10), then the
 // planet's place projected in the layout of the settings. A field point outside the field
