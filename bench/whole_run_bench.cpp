@@ -3,7 +3,9 @@
 // PNG and no window) and its floor (a process with the same libraries that reads the catalogue
 // and encodes the same image), so their ratio can be read from one run. And the almanac style at
 // the data's full depth (stars to magnitude 9, the precise ephemeris, print colours): Mercury 2031
-// on the band as PDF and as a 300 dpi PNG, Saturn 2031 on its field as PDF.
+// on the band as PDF and as a 300 dpi PNG, Saturn 2031 on its field as PDF. With TRASEU_PEERS
+// naming the folder of the peer scripts, each of these runs side by side with the script a user
+// would write instead (BM_AgainstPeer).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
