@@ -54,6 +54,20 @@ int Run(const std::vector<std::string>& argv, const std::string& input) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The wall time of one Run of argv, ms; -1 when it failed.
+double Timed(const std::vector<std::string>& argv, const std::string& input) {
+  const auto start = std::chrono::steady_clock::now();
+  const int status = Run(argv, input);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  return status == 0 ? took.count() : -1.0;
+}
+
+// The median of v (sorted in place), 0 for none.
+double Median(std::vector<double>& v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 // The answers file and one PNG of the main job, made once.
 const std::string& Prepared() {
   static const std::string answers = [] {
@@ -100,23 +114,13 @@ void BM_MainJobOverFloor(benchmark::State& state) {
       TRASEU_FLOOR, kDataDir + "/saostele.dat", kWork + "/main.raw", "640",
       "480",        kWork + "/floor.png"};
   std::vector<double> jobTimes, floorTimes;
-  const auto timed = [](const std::vector<std::string>& argv, const std::string& input) {
-    const auto start = std::chrono::steady_clock::now();
-    const int status = Run(argv, input);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return status == 0 ? took.count() : -1.0;
-  };
   for (auto _ : state) {
-    jobTimes.push_back(timed(job, answers));
-    floorTimes.push_back(timed(floor, ""));
+    jobTimes.push_back(Timed(job, answers));
+    floorTimes.push_back(Timed(floor, ""));
     if (jobTimes.back() < 0 || floorTimes.back() < 0) state.SkipWithError("a run failed");
   }
-  const auto median = [](std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
-  const double jobMs = median(jobTimes);
-  const double floorMs = median(floorTimes);
+  const double jobMs = Median(jobTimes);
+  const double floorMs = Median(floorTimes);
   state.counters["job_ms"] = jobMs;
   state.counters["floor_ms"] = floorMs;
   state.counters["job_over_floor"] = floorMs > 0 ? jobMs / floorMs : 0;
@@ -200,24 +204,14 @@ void BM_AgainstPeer(benchmark::State& state) {
   }
   std::vector<double> ourTimes, theirTimes;
   long peakKb = 0;
-  const auto timed = [](const std::vector<std::string>& argv, const std::string& input) {
-    const auto start = std::chrono::steady_clock::now();
-    const int status = Run(argv, input);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return status == 0 ? took.count() : -1.0;
-  };
   for (auto _ : state) {
-    ourTimes.push_back(timed(ours, answers));
+    ourTimes.push_back(Timed(ours, answers));
     peakKb = std::max(peakKb, lastPeakKb);
-    theirTimes.push_back(timed(theirs, ""));
+    theirTimes.push_back(Timed(theirs, ""));
     if (ourTimes.back() < 0 || theirTimes.back() < 0) state.SkipWithError("a run failed");
   }
-  const auto median = [](std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
-  const double oursMs = median(ourTimes);
-  const double theirsMs = median(theirTimes);
+  const double oursMs = Median(ourTimes);
+  const double theirsMs = Median(theirTimes);
   state.counters["traseu_ms"] = oursMs;
   state.counters["peer_ms"] = theirsMs;
   state.counters["peer_over_traseu"] = oursMs > 0 ? theirsMs / oursMs : 0;
