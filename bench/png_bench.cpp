@@ -14,6 +14,7 @@
 
 #include "almanac/almanac.h"
 #include "almanac/page_render.h"
+#include "base/parallel_for.h"
 #include "base/png_writer.h"
 #include "classic/chart_pass.h"
 #include "display/canvas.h"
@@ -133,7 +134,7 @@ void Packings(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_PngPacking)->Apply(Packings)->Unit(benchmark::kMillisecond);
 
-// The almanac's way: the same RGB rows in bands of kPngBandRows, packed on PngWorkers threads
+// The almanac's way: the same RGB rows in bands of kPngBandRows, packed on WorkThreads threads
 // (unfiltered). Arguments: the picture (2 band, 5 field), zlib's level, run-length strategy (1)
 // or the default (0). Wall time, the threads' work included.
 void BM_PngBandPacking(benchmark::State& state) {
@@ -141,7 +142,7 @@ void BM_PngBandPacking(benchmark::State& state) {
   picture.image.packing = {static_cast<int>(state.range(1)), false, state.range(2) != 0};
   const std::string path =
       (std::filesystem::temp_directory_path() / "traseu-bench-bands.png").string();
-  const PngBanding banding{almanac::kPngBandRows, almanac::PngWorkers()};
+  const PngBanding banding{almanac::kPngBandRows, static_cast<int>(WorkThreads())};
   const std::size_t rowBytes = static_cast<std::size_t>(picture.image.width) * 3;
   for (auto _ : state) {
     WritePngInBands(path.c_str(), "", picture.image, banding,

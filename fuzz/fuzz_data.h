@@ -1,15 +1,18 @@
 // What the whole-run fuzz targets share: the small data files (a catalogue of a few stars and a
-// figure file of two figures) and the typed answers as an input file.
+// figure file of two figures), the typed answers as an input file, and a whole run on them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/failure.h"
 #include "display/console.h"
 #include "driver/dialog.h"
+#include "driver/flow.h"
+#include "driver/options.h"
 #include "sky/figure_format.h"
 #include "sky/star_record.h"
 
@@ -77,6 +80,22 @@ inline double StepOfAnswers(std::FILE* out, const std::uint8_t* data, std::size_
   ConsoleUse(stdin, stdout);
   std::fclose(in);
   return settings.step;
+}
+
+// Runs the program with options on the answers as its input and its console on out: a run must
+// end with status 0 or with a failure of one line that says something.
+inline void RunOnAnswers(const Options& options, std::FILE* out, const std::uint8_t* data,
+                         std::size_t size) {
+  std::FILE* in = OpenInput(data, size);
+  ConsoleUse(in, out);
+  try {
+    if (RunProgram(options) != 0) std::abort();
+  } catch (const Failure& failure) {
+    const char* report = failure.what();
+    if (report[0] == '\0' || std::strchr(report, '\n') != nullptr) std::abort();
+  }
+  ConsoleUse(stdin, stdout);
+  std::fclose(in);
 }
 
 }  // namespace traseu::fuzz

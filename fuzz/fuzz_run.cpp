@@ -10,14 +10,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
-#include "base/failure.h"
 #include "classic/stars.h"
 #include "display/console.h"
 #include "driver/dialog.h"
-#include "driver/flow.h"
 #include "driver/options.h"
 #include "fuzz_data.h"
 #include "fuzz_input.h"
@@ -65,15 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double step = fuzz::StepOfAnswers(out, data, size, options.batch);
   if (step > 0 && step < kSmallestStep) return -1;  // keep it out of the corpus
 
-  std::FILE* in = fuzz::OpenInput(data, size);
-  ConsoleUse(in, out);
-  try {
-    if (RunProgram(options) != 0) std::abort();
-  } catch (const Failure& failure) {
-    const char* report = failure.what();
-    if (report[0] == '\0' || std::strchr(report, '\n') != nullptr) std::abort();
-  }
-  ConsoleUse(stdin, stdout);
-  std::fclose(in);
+  fuzz::RunOnAnswers(options, out, data, size);
   return 0;
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "almanac/pdf_runs.h"
@@ -15,6 +14,7 @@
 #include "almanac/text_face.h"
 #include "base/failure.h"
 #include "base/output_file.h"
+#include "base/parallel_for.h"
 #include "base/png_writer.h"
 
 namespace traseu::almanac {
@@ -124,7 +124,7 @@ double PaperHeight(const Page& page) { return page.turned ? page.width : page.he
 int PngSide(double mm, int dpi) { return std::max(1L, std::lround(mm * dpi / 25.4)); }
 
 void WritePagePdf(const Page& page, const char* path) {
-  const int threads = PdfThreads();
+  const int threads = static_cast<int>(WorkThreads());
   WritePagePdfInRuns(page, path, PdfRunStarts(page, threads), threads);
 }
 
@@ -147,10 +147,6 @@ void WritePagePdfInRuns(const Page& page, const char* path, const std::vector<st
   });
 }
 
-int PngWorkers() {
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-}
-
 void WritePagePng(const Page& page, const char* path, int dpi) {
   PngImage image;
   image.width = PngSide(PaperWidth(page), dpi);
@@ -167,7 +163,7 @@ void WritePagePng(const Page& page, const char* path, int dpi) {
   image.packing = MeasuredPacking(PngColour::Rgb);
   FlatPage flat;
   Flatten(page, flat);
-  PngBanding banding{kPngBandRows, PngWorkers()};
+  PngBanding banding{kPngBandRows, static_cast<int>(WorkThreads())};
   const AlmanacBackend& module = AlmanacModule();
   AlmanacPainting* painting = module.openPainting(&flat.drawing, dpi / 25.4, image.width,
                                                   image.height, banding.workers, &banding.rows);

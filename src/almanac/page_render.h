@@ -51,8 +51,6 @@ double PaperHeight(const Page& page);
 // 300 dpi: 3508 by 2480), at least 1.
 int PngSide(double mm, int dpi);
 
-// The threads that paint a PNG: the machine's hardware threads, 1 to 8.
-int PngWorkers();
 // The rows of a PNG's band, painted and packed by one worker at a time; more when the page's
 // dashes need them (openPainting).
 constexpr int kPngBandRows = 32;
@@ -60,10 +58,10 @@ constexpr int kPngBandRows = 32;
 // Writes the page as a PDF (fonts embedded, PageTitle its title, "traseu" its creator; the
 // pages following it after it, one level deep, each on its own paper) or as a PNG at dpi (the
 // page alone, 8-bit RGB, the dpi in its pHYs chunk, painted and packed in bands of
-// kPngBandRows rows by PngWorkers threads: the pixels of one image of the whole page), whole or
+// kPngBandRows rows on WorkThreads threads: the pixels of one image of the whole page), whole or
 // not at all.
 // Throws Failure naming the file when it cannot be written. The PDF's first page is painted in
-// the runs of PdfRunStarts on PdfThreads threads.
+// the runs of PdfRunStarts on WorkThreads processes.
 void WritePagePdf(const Page& page, const char* path);
 void WritePagePng(const Page& page, const char* path, int dpi);
 // The PDF as WritePagePdf writes it, its first page painted in the runs from starts (the runs'

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace traseu::almanac {
 
@@ -49,11 +48,6 @@ std::vector<std::size_t> PdfRunStarts(const Page& page, int threads) {
   }
   if (last < items.size()) starts.push_back(last);
   return starts;
-}
-
-int PdfThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(cores, 1u, 8u));
 }
 
 }  // namespace traseu::almanac

@@ -16,7 +16,4 @@ std::vector<std::size_t> PdfRunStarts(const Page& page, int threads);
 constexpr double kMinPdfRunWork = 4000;
 constexpr double kPdfTextWork = 120;
 
-// The threads a PDF is painted on: the machine's cores, at most 8, at least 1.
-int PdfThreads();
-
 }  // namespace traseu::almanac

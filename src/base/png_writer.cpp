@@ -71,14 +71,20 @@ bool WriteEnd(PngStructs& s) {
   return true;
 }
 
-// The whole PNG onto file; false when libpng reported an error.
-bool WriteImage(std::FILE* file, const PngImage& image, const PngRowSource& rows) {
-  PngStructs s;
+// libpng's writer and its info made in s, and the signature, header and resolution written onto
+// file; false when libpng could not.
+bool StartImage(PngStructs& s, std::FILE* file, const PngImage& image) {
   s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
   if (s.png == nullptr) return false;
   s.info = png_create_info_struct(s.png);
   if (s.info == nullptr) return false;
-  if (!WriteHeader(s, file, image)) return false;
+  return WriteHeader(s, file, image);
+}
+
+// The whole PNG onto file; false when libpng reported an error.
+bool WriteImage(std::FILE* file, const PngImage& image, const PngRowSource& rows) {
+  PngStructs s;
+  if (!StartImage(s, file, image)) return false;
   for (int y = 0; y < image.height; ++y) {
     if (!WriteRow(s, rows(y))) return false;
   }
@@ -96,11 +102,7 @@ bool WriteChunk(PngStructs& s, const char* name, const std::uint8_t* data, std::
 bool WriteImageInBands(std::FILE* file, const PngImage& image, const PngBanding& banding,
                        const PngBandSource& paint) {
   PngStructs s;
-  s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
-  if (s.png == nullptr) return false;
-  s.info = png_create_info_struct(s.png);
-  if (s.info == nullptr) return false;
-  if (!WriteHeader(s, file, image)) return false;
+  if (!StartImage(s, file, image)) return false;
   const std::size_t width = static_cast<std::size_t>(image.width);
   const std::size_t rowBytes = image.colour == PngColour::Rgb
                                    ? 3 * width
