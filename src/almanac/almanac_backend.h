@@ -71,10 +71,10 @@ struct AlmanacPainting;
 
 // How writePdf paints the first page: in runCount runs of consecutive items, run i from item
 // starts[i] (starts[0] is 0, the starts rising) up to the next run's start or the end, each
-// into a PDF of its own, up to threads of them at once (the runs without text in processes of
-// their own, those with text and the last, which paints the following pages too, in the
-// caller's), then merged into one document. One run, or a merge that cannot be made (two runs'
-// resources under one name): the page painted into one PDF, as it always can be.
+// into a PDF of its own, up to threads of them at once (each in a process of its own but the
+// last, which paints the following pages too, in the caller's; a run with text stays in the
+// caller's too while the caller runs other threads), then merged into one document. One run,
+// or a merge that cannot be made: the page painted into one PDF, as it always can be.
 struct AlmanacPdfPlan {
   const std::size_t* starts;
   std::size_t runCount;

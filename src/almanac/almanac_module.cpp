@@ -264,12 +264,13 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
 bool WritePdfInRuns(const AlmanacDrawing* d, const AlmanacPdfPlan& plan, std::string& merged) {
   const std::size_t n = plan.runCount;
   std::vector<bool> onCaller(n, false);
+  // Texts in a forked process only when no other thread of this one can hold pango's locks.
+  const bool textsAnywhere = ProcessHasOneThread();
   for (std::size_t r = 0; r < n; ++r) {
     const std::size_t first = plan.starts[r];
     const std::size_t end = r + 1 < n ? plan.starts[r + 1] : d->itemCount;
     if (first > end || end > d->itemCount || (r == 0 && first != 0)) return false;
-    // Pango only ever in the calling process.
-    for (std::size_t i = first; i < end; ++i)
+    for (std::size_t i = first; i < end && !textsAnywhere; ++i)
       if (d->items[i].kind == 2) onCaller[r] = true;
   }
   onCaller[n - 1] = true;

@@ -1,5 +1,6 @@
 #include "almanac/pdf_merge.h"
 
+#include <dirent.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <stdexcept>
+#include <string>
 
 namespace traseu::almanac {
 
@@ -134,6 +136,33 @@ QPDFObjectHandle DirectCopy(QPDFObjectHandle dictionary) {
   return copy;
 }
 
+// The run's page as a form of the merged document, kept with resources of its own (its
+// fonts, say, named as another run's are): the form is added to the page's resources under a
+// name of its own and drawn by the content stream given back. The form keeps the page's one
+// stream as it was compressed; its box reaches far past the paper, so that only the paper's
+// edge clips, as it does the other runs.
+QPDFObjectHandle RunAsForm(QPDF& into, QPDFObjectHandle resources, QPDFObjectHandle runPage,
+                           std::size_t run) {
+  const std::vector<QPDFObjectHandle> streams = ContentStreams(runPage);
+  if (streams.size() != 1) throw std::runtime_error("a run's page has more than one stream");
+  QPDFObjectHandle form = into.copyForeignObject(streams[0]);
+  QPDFObjectHandle dictionary = form.getDict();
+  dictionary.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+  dictionary.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+  dictionary.replaceKey("/BBox", QPDFObjectHandle::newFromRectangle({-1e5, -1e5, 1e5, 1e5}));
+  QPDFObjectHandle own = runPage.getKey("/Resources");
+  dictionary.replaceKey("/Resources",
+                        own.isNull() ? QPDFObjectHandle::newDictionary() : Adopt(into, own));
+  if (!resources.hasKey("/XObject"))
+    resources.replaceKey("/XObject", QPDFObjectHandle::newDictionary());
+  QPDFObjectHandle forms = resources.getKey("/XObject");
+  if (!forms.isDictionary()) throw std::runtime_error("a page's forms are not a dictionary");
+  // cairo names its own forms /x<number>; these are /run<number>, never one of them.
+  const std::string name = "/run" + std::to_string(run);
+  forms.replaceKey(name, form);
+  return QPDFObjectHandle::newStream(&into, name + " Do\n");
+}
+
 bool Merge(const std::vector<std::string>& runs, std::string& merged) {
   if (runs.empty()) return false;
   // Every document stays open until the merged one is written: the copied streams' bytes are
@@ -157,9 +186,14 @@ bool Merge(const std::vector<std::string>& runs, std::string& merged) {
   contents.appendItem(open);
   for (std::size_t i = 0; i + 1 < documents.size(); ++i) {
     QPDFObjectHandle runPage = FirstPage(*documents[i]);
-    if (!AddResources(base, resources, runPage.getKey("/Resources"))) return false;
-    for (QPDFObjectHandle& s : ContentStreams(runPage))
-      contents.appendItem(base.copyForeignObject(s));
+    QPDFObjectHandle joined = DirectCopy(resources);
+    if (AddResources(base, joined, runPage.getKey("/Resources"))) {
+      resources = joined;
+      for (QPDFObjectHandle& s : ContentStreams(runPage))
+        contents.appendItem(base.copyForeignObject(s));
+    } else {
+      contents.appendItem(RunAsForm(base, resources, runPage, i));
+    }
     contents.appendItem(between);
   }
   for (QPDFObjectHandle& s : ContentStreams(page)) contents.appendItem(s);
@@ -253,6 +287,16 @@ bool FinishRun(const RunProcess& helper, std::string& pdf) {
 }
 
 }  // namespace
+
+bool ProcessHasOneThread() {
+  DIR* tasks = opendir("/proc/self/task");
+  if (tasks == nullptr) return false;
+  int count = 0;
+  while (const dirent* entry = readdir(tasks))
+    if (entry->d_name[0] != '.') ++count;
+  closedir(tasks);
+  return count == 1;
+}
 
 bool MergePdfRuns(const std::vector<std::string>& runs, std::string& merged) {
   try {

@@ -19,21 +19,21 @@ double Work(const PageItem& item) {
 
 std::vector<std::size_t> PdfRunStarts(const Page& page, int threads) {
   const auto& items = page.items;
-  const std::size_t texts =
-      std::find_if(items.begin(), items.end(),
-                   [](const PageItem& item) { return item.kind == PageItem::Kind::Text; }) -
-      items.begin();
   std::vector<double> work(items.size());
   double total = 0;
   for (std::size_t i = 0; i < items.size(); ++i) total += work[i] = Work(items[i]);
+  // The following pages are painted by the last run.
+  double following = 0;
+  for (const Page& next : page.following)
+    for (const PageItem& item : next.items) following += Work(item);
+  total += following;
   const int runs = static_cast<int>(std::min<double>(threads, std::floor(total / kMinPdfRunWork)));
   if (runs < 2) return {0};
   const double share = total / runs;
-  // The last run: the texts and after them everything, and before them as many items as make
-  // up its share.
-  std::size_t last = texts;
-  double tail = 0;
-  for (std::size_t i = texts; i < items.size(); ++i) tail += work[i];
+  // The last run: the following pages, and before them as many of the first page's last items
+  // as make up its share.
+  std::size_t last = items.size();
+  double tail = following;
   while (last > 0 && tail + work[last - 1] <= share) tail += work[--last];
   if (last == 0) return {0};
   // The items before it in runs - 1 runs of equal work: run k begins at the first item with k

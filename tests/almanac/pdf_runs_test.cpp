@@ -1,7 +1,8 @@
-// The almanac PDF's first page painted in runs and merged: the runs split the work evenly and
-// keep every text in the last; the merged document renders as the page painted in one surface,
-// pixel for pixel (pdftoppm), on every page; runs whose resources clash, and a plan that does
-// not fit the page, give the one-surface document instead.
+// The almanac PDF's first page painted in runs and merged: the runs split the work evenly, the
+// last with the following pages; the merged document renders as the page painted in one
+// surface, pixel for pixel (pdftoppm), on every page, with texts in any run and whether or not
+// another thread runs meanwhile; a plan that does not fit the page gives the one-surface
+// document instead.
 #include "almanac/pdf_runs.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "almanac/page.h"
@@ -135,7 +138,7 @@ double ItemWork(const PageItem& item) {
   }
 }
 
-TEST(PdfRuns, ShareTheWorkAndKeepEveryTextInTheLastRun) {
+TEST(PdfRuns, ShareTheWorkWithTheFollowingPagesInTheLastRun) {
   struct Case {
     int discs;
     int threads;
@@ -154,18 +157,42 @@ TEST(PdfRuns, ShareTheWorkAndKeepEveryTextInTheLastRun) {
     EXPECT_EQ(starts[0], 0u);
     for (std::size_t r = 1; r < starts.size(); ++r) EXPECT_LT(starts[r - 1], starts[r]);
     if (starts.size() == 1) continue;
-    EXPECT_LE(starts.back(), FirstText(page));
-    double total = 0;
+    double following = 0;
+    for (const PageItem& item : page.following.at(0).items) following += ItemWork(item);
+    double total = following;
     for (const PageItem& item : page.items) total += ItemWork(item);
     // Each run within two discs' work (8 and a clip each) of an even share: a run ends on a
-    // whole item, and the last one's items before the texts leave the rest a little more.
+    // whole item, and the last one's items leave the rest a little more. The last run paints
+    // the events page too, and the texts before it.
     for (std::size_t r = 0; r < starts.size(); ++r) {
-      const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : page.items.size();
-      double work = 0;
+      const bool last = r + 1 == starts.size();
+      const std::size_t end = last ? page.items.size() : starts[r + 1];
+      double work = last ? following : 0;
       for (std::size_t i = starts[r]; i < end; ++i) work += ItemWork(page.items[i]);
       EXPECT_NEAR(work, total / static_cast<double>(starts.size()), 18) << "run " << r;
     }
   }
+}
+
+TEST(PdfRuns, ShareTheTextsAmongTheRuns) {
+  Page page = SmallPage(2000);
+  for (int i = 0; i < 200; ++i)
+    page.items.push_back(
+        Text(Layer::StarNames, "Aldebaran", 10 + i % 19 * 10, 20 + i / 19 * 10, 0.2));
+  const std::vector<std::size_t> starts = PdfRunStarts(page, 8);
+  ASSERT_EQ(starts.size(), 8u);
+  std::size_t runsWithText = 0;
+  for (std::size_t r = 0; r < starts.size(); ++r) {
+    const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : page.items.size();
+    for (std::size_t i = starts[r]; i < end; ++i) {
+      if (page.items[i].kind == PageItem::Kind::Text) {
+        ++runsWithText;
+        break;
+      }
+    }
+  }
+  // 200 texts of 120 against 2,000 discs of about 6.5: the texts make up most of the work.
+  EXPECT_GE(runsWithText, 5u);
 }
 
 class PdfRunsFile : public testing::Test {
@@ -233,6 +260,10 @@ TEST_F(PdfRunsFile, MergedRunsRenderAsOneSurfacePixelForPixel) {
       {"the layers, the stars in three, the texts", {0, 3, 500, 1000, texts}, 5},
       {"the same on one core", {0, 3, 500, 1000, texts}, 1},
       {"a run of one disc, the last holding discs", {0, 700, 701, texts - 50}, 8},
+      // Each run names its font /f-0-0, a subset of its own: drawn as forms.
+      {"texts in two runs", {0, texts + 1}, 4},
+      {"each text in a run of its own", {0, texts, texts + 1, texts + 2, texts + 3, texts + 4}, 8},
+      {"texts in runs on one core", {0, texts + 1, texts + 3}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -241,7 +272,35 @@ TEST_F(PdfRunsFile, MergedRunsRenderAsOneSurfacePixelForPixel) {
   }
 }
 
-TEST_F(PdfRunsFile, ClashingResourcesOrAPlanThatDoesNotFitGiveTheOneSurfacePdf) {
+TEST_F(PdfRunsFile, RunsWhoseFontsClashAreDrawnAsForms) {
+  const Page page = SmallPage(200);
+  const std::size_t texts = FirstText(page);
+  WritePagePdfInRuns(page, Path("forms.pdf").c_str(), {0, texts + 1, texts + 3}, 4);
+  const std::string pdf = test::ReadFile(Path("forms.pdf"));
+  // Three runs with text, each with fonts of its own: the last keeps the page's, the other
+  // two are forms.
+  std::size_t forms = 0;
+  for (std::size_t at = pdf.find("/Subtype /Form"); at != std::string::npos;
+       at = pdf.find("/Subtype /Form", at + 1))
+    ++forms;
+  EXPECT_EQ(forms, 2u);
+  EXPECT_NE(pdf.find("/run0 Do"), std::string::npos);
+  EXPECT_NE(pdf.find("/run1 Do"), std::string::npos);
+}
+
+// While another thread runs, the texts are painted in this process (pango's locks may be
+// held by it at a fork): the document is the same drawing.
+TEST_F(PdfRunsFile, AnotherThreadLeavesTheSameDocument) {
+  const Page page = SmallPage(1500);
+  const std::size_t texts = FirstText(page);
+  std::promise<void> done;
+  std::thread other([finished = done.get_future()]() mutable { finished.wait(); });
+  ExpectRendersAsOneSurface(page, {0, 700, texts + 1, texts + 3}, 4, true, {100});
+  done.set_value();
+  other.join();
+}
+
+TEST_F(PdfRunsFile, APlanThatDoesNotFitGivesTheOneSurfacePdf) {
   const Page page = SmallPage(60);
   const std::size_t texts = FirstText(page);
   struct Case {
@@ -249,8 +308,6 @@ TEST_F(PdfRunsFile, ClashingResourcesOrAPlanThatDoesNotFitGiveTheOneSurfacePdf) 
     std::vector<std::size_t> starts;
   };
   const Case cases[] = {
-      // Two runs with texts of different letters: each names its font /f-0-0.
-      {"texts in two runs", {0, texts + 1}},
       {"the first run not from 0", {5, texts}},
       {"starts falling", {0, texts, 10}},
       {"a start past the end", {0, page.items.size() + 3}},
