@@ -11,6 +11,7 @@
 #include "almanac/sky_content.h"
 #include "almanac/svg_writer.h"
 #include "almanac/text_face.h"
+#include "base/failure.h"
 #include "base/parallel_for.h"
 #include "sky/catalogue_equinox.h"
 
@@ -89,11 +90,23 @@ void ComposeFitted(const ChartSettings& settings, const Request& request, Page& 
   }
 }
 
-// The text face, made ready on a thread of its own (the module loaded, the fonts found) while
-// the sky is read, and taken when the first page is composed.
+// The text face, made ready while the sky is read, and taken when the first page is composed.
+// The module is loaded here, before the sky's threads: no thread can start while a library
+// loads (the loader holds its lock), and they would wait. The font configuration is read on a
+// thread meanwhile, and the fonts are found on it after. A module that cannot be loaded is told
+// when the face is taken, after the sky's own failures.
 class TypefaceReady {
  public:
-  TypefaceReady() : warming_(StartAside(WarmUpTextFace)) {}
+  TypefaceReady() : configuring_(StartAside(ReadFontConfiguration)) {
+    try {
+      AlmanacModule();
+    } catch (const Failure&) {
+    }
+    warming_ = StartAside([this] {
+      configuring_.get();
+      WarmUpTextFace();
+    });
+  }
   const TextFace& Get() {
     if (!face_) {
       warming_.get();
@@ -103,6 +116,7 @@ class TypefaceReady {
   }
 
  private:
+  std::future<void> configuring_;
   std::future<void> warming_;
   std::optional<TextFace> face_;
 };

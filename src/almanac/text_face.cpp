@@ -1,5 +1,7 @@
 #include "almanac/text_face.h"
 
+#include <dlfcn.h>
+
 #include "base/backend_loader.h"
 #include "base/failure.h"
 
@@ -13,6 +15,13 @@ const AlmanacBackend& AlmanacModule() {
                   why + ").");
   }
   return *static_cast<const AlmanacBackend*>(table);
+}
+
+void ReadFontConfiguration() {
+  void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return;
+  using Init = int (*)();
+  if (const auto init = reinterpret_cast<Init>(dlsym(library, "FcInit"))) init();
 }
 
 void WarmUpTextFace() {

@@ -19,6 +19,11 @@ struct TextFace {
 // AlmanacModule does.
 void WarmUpTextFace();
 
+// Reads the font configuration (fontconfig's files, some 3 ms) on the calling thread, so that
+// a thread can do it while the almanac module loads on another; the library stays loaded for
+// the module. Nothing when the library cannot be loaded: the module's loading tells then.
+void ReadFontConfiguration();
+
 // The ink box of text at size points relative to its origin (the left end of its baseline), mm.
 Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,
             TextSlant slant = TextSlant::Upright);
