@@ -1,6 +1,7 @@
 #include "base/aside_thread.h"
 
 #include <sched.h>
+#include <signal.h>
 
 namespace traseu {
 
@@ -13,7 +14,11 @@ AsideThread::AsideThread(void* (*work)(void*), void* context) {
   if (CPU_COUNT(&cpus) == 0) return;
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return;
-  if (pthread_attr_setaffinity_np(&attributes, sizeof cpus, &cpus) == 0)
+  // Every signal blocked on the work's thread: the handlers run on the starter's.
+  sigset_t signals;
+  sigfillset(&signals);
+  if (pthread_attr_setaffinity_np(&attributes, sizeof cpus, &cpus) == 0 &&
+      pthread_attr_setsigmask_np(&attributes, &signals) == 0)
     running = pthread_create(&thread, &attributes, work, context) == 0;
   pthread_attr_destroy(&attributes);
 }

@@ -9,7 +9,8 @@ namespace traseu {
 // run's 1.4 ms of track went so, with 14 CPUs idle).
 //   Starts work(context) at once on any CPU the process may use but the starter's. Where there is
 // no other CPU, or no thread can be started, nothing runs and running is false: the starter does
-// the work itself. The destructor waits for the work to end, also when a pass breaks off.
+// the work itself. The work runs with every signal blocked, so that the program's handlers run
+// on the starter's thread. The destructor waits for the work to end, also when a pass breaks off.
 struct AsideThread {
   pthread_t thread{};
   bool running = false;

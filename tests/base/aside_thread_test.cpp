@@ -1,17 +1,20 @@
-// AsideThread: the work runs on a thread kept off the starter's CPU, its writes are the
-// starter's after Join, and with no other CPU nothing runs.
+// AsideThread: the work runs on a thread kept off the starter's CPU with the signals blocked,
+// its writes are the starter's after Join, and with no other CPU nothing runs.
 #include "base/aside_thread.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
 
 namespace traseu {
 namespace {
 
-// What the work saw: that it ran, and how many CPUs its thread may use.
+// What the work saw: that it ran, how many CPUs its thread may use, and whether SIGINT and
+// SIGTERM were blocked on it.
 struct Seen {
   bool ran = false;
   int cpus = 0;
+  bool signalsBlocked = false;
 };
 
 void* Note(void* context) {
@@ -19,6 +22,10 @@ void* Note(void* context) {
   cpu_set_t cpus;
   CPU_ZERO(&cpus);
   if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) seen.cpus = CPU_COUNT(&cpus);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  seen.signalsBlocked = pthread_sigmask(SIG_BLOCK, nullptr, &blocked) == 0 &&
+                        sigismember(&blocked, SIGINT) == 1 && sigismember(&blocked, SIGTERM) == 1;
   seen.ran = true;
   return nullptr;
 }
@@ -41,6 +48,7 @@ TEST(AsideThread, RunsTheWorkOnEveryCpuButOne) {
   EXPECT_FALSE(aside.running);
   EXPECT_TRUE(seen.ran);
   EXPECT_EQ(seen.cpus, CPU_COUNT(&own) - 1);
+  EXPECT_TRUE(seen.signalsBlocked);
   aside.Join();  // a second Join, and the destructor after it, wait for nothing
 }
 
