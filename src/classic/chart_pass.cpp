@@ -1,11 +1,13 @@
 #include "classic/chart_pass.h"
 
+#include "base/aside_thread.h"
 #include "classic/current_point.h"
 #include "classic/field_scale.h"
 #include "classic/figures.h"
 #include "classic/frame.h"
 #include "classic/stars.h"
 #include "classic/track.h"
+#include "classic/track_places.h"
 #include "display/graphics.h"
 #include "display/window.h"
 
@@ -21,7 +23,33 @@ void OpenGraphics() {
   ResetCurrentPoint();
 }
 
+namespace {
+
+// What the track's thread works on: the pass's settings and its places.
+struct TrackAhead {
+  const ChartSettings* settings = nullptr;
+  TrackPlaces* places = nullptr;
+};
+
+// Works out the places as far as it gets; where it breaks off, DrawTrack works out the rest
+// (and meets the same failure on the pass's own thread).
+void* WorkOutAhead(void* context) {
+  const TrackAhead& ahead = *static_cast<TrackAhead*>(context);
+  try {
+    WorkOutTrackPlaces(*ahead.settings, *ahead.places);
+  } catch (...) {
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void DrawPass(const ChartSettings& settings, const DataFiles& files) {
+  // The track's places are worked out on a thread of their own while the stars and figures are
+  // drawn; the track is drawn last, from them, as always.
+  TrackPlaces places;
+  TrackAhead ahead{&settings, &places};
+  AsideThread aside(WorkOutAhead, &ahead);
   // The window shows each step as it is done (and, within a long step, every tenth of a second).
   SetColor(settings.marginColour);
   DrawFrame(settings);
@@ -40,7 +68,8 @@ void DrawPass(const ChartSettings& settings, const DataFiles& files) {
   if ((settings.layout == Layout::Band)) DrawBandScale(settings);
   if ((settings.layout == Layout::Field)) DrawFieldScale(settings);
   PresentCanvas();
-  DrawTrack(settings);
+  aside.Join();
+  DrawTrack(settings, &places);
 }
 
 }  // namespace traseu

@@ -52,24 +52,38 @@ struct StarPass {
 // Places and draws the stars of one block of records. Every record resets the CurrentPoint,
 // sets the star colour and draws its symbol at the CurrentPoint; a record that is not placed
 // draws at (-10, -10), where every symbol falls wholly off the canvas and leaves nothing, on
-// the canvas or in the record. So the colour is set once for the block, and a record that is
-// not placed only resets the CurrentPoint: the same canvas, record and state at the end.
+// the canvas or in the record. So the colour is set once for the block, the records of a chunk
+// that are placed are picked out first without a branch (half of them fail the band's test, in
+// no order a branch could predict), then those are projected and drawn in their order, and the
+// CurrentPoint is reset at the end when the last record was not placed: the same canvas, record
+// and state at the end.
 void DrawBlock(const CatalogueStar* stars, std::size_t count, void* context) {
   const StarPass& pass = *static_cast<StarPass*>(context);
   const double limit = pass.settings->limitingMagnitude;
   const LayoutPlan layout = pass.layout;
   SetColor(pass.settings->starColour);
-  for (std::size_t i = 0; i < count; ++i) {
-    const CatalogueStar& star = stars[i];
-    long long x = 0;
-    long long y = 0;
-    if (star.magnitude < limit && PlannedPixel(layout, star.alpha, star.delta, x, y)) {
+  constexpr std::size_t kChunk = 256;
+  std::size_t placed[kChunk];
+  bool lastPlaced = false;
+  for (std::size_t first = 0; first < count; first += kChunk) {
+    const std::size_t end = count - first < kChunk ? count : first + kChunk;
+    std::size_t n = 0;
+    for (std::size_t i = first; i < end; ++i) {
+      const CatalogueStar& star = stars[i];
+      lastPlaced = (star.magnitude < limit) & PlannedInRange(layout, star.alpha, star.delta);
+      placed[n] = i;
+      n += static_cast<std::size_t>(lastPlaced);
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      const CatalogueStar& star = stars[placed[k]];
+      long long x = 0;
+      long long y = 0;
+      PlannedPixelInRange(layout, star.alpha, star.delta, x, y);
       StoreCurrentPoint(x, y);
       DrawStarSymbol(star.magnitude);
-    } else {
-      ResetCurrentPoint();
     }
   }
+  if (!lastPlaced) ResetCurrentPoint();
 }
 
 }  // namespace

@@ -37,12 +37,9 @@ LayoutPlan TrackLayout(const ChartSettings& settings) {
   return PlanLayout(settings, CanvasGrid(), {.band = false, .field = true});
 }
 
-// ProjectTrackPoint with the layout planned.
-void ProjectWithPlan(const ChartSettings& settings, const LayoutPlan& layout, double day) {
+// Sets the CurrentPoint to the track's point at the planet's place (alpha hours, delta degrees).
+void ProjectPlace(const LayoutPlan& layout, double alpha, double delta) {
   ResetCurrentPoint();
-  double alpha = 0;
-  double delta = 0;
-  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris, settings.equinox);
   // A point outside the field keeps (-10, -10): its dot falls off the screen, the texts of
   // a mark on it are still written from that corner.
   long long x = 0;
@@ -50,17 +47,33 @@ void ProjectWithPlan(const ChartSettings& settings, const LayoutPlan& layout, do
   if (PlannedPixel(layout, alpha, delta, x, y)) StoreCurrentPoint(x, y);
 }
 
+// ProjectTrackPoint with the layout planned.
+void ProjectWithPlan(const ChartSettings& settings, const LayoutPlan& layout, double day) {
+  double alpha = 0;
+  double delta = 0;
+  ApparentPlace(day, settings.planet, alpha, delta, settings.ephemeris, settings.equinox);
+  ProjectPlace(layout, alpha, delta);
+}
+
 // What DrawTrack hands to each point through the date walk: the settings and their layout,
-// planned once for the year's points.
+// planned once for the year's points, the places worked out before (none: every place is worked
+// out here) and the number of the point.
 struct TrackPass {
   const ChartSettings* settings = nullptr;
   LayoutPlan layout;
+  const TrackPlaces* places = nullptr;
+  int point = 0;
 };
 
 void DrawTrackPoint(const TrackDate& date, void* context) {
-  const TrackPass& pass = *static_cast<TrackPass*>(context);
+  TrackPass& pass = *static_cast<TrackPass*>(context);
   const ChartSettings& settings = *pass.settings;
-  ProjectWithPlan(settings, pass.layout, date.day);
+  const int point = pass.point++;
+  if (pass.places != nullptr && point < pass.places->count) {
+    ProjectPlace(pass.layout, pass.places->alpha[point], pass.places->delta[point]);
+  } else {
+    ProjectWithPlan(settings, pass.layout, date.day);
+  }
   if (date.monthMark) {
     for (int k = date.firstMark; k <= date.month; ++k) DrawDateMark(settings, k);
   } else {
@@ -76,9 +89,9 @@ void ProjectTrackPoint(const ChartSettings& settings, double day) {
   ProjectWithPlan(settings, TrackLayout(settings), day);
 }
 
-void DrawTrack(const ChartSettings& settings) {
+void DrawTrack(const ChartSettings& settings, const TrackPlaces* places) {
   if (settings.layout != Layout::Band && settings.layout != Layout::Field) return;
-  TrackPass pass{&settings, TrackLayout(settings)};
+  TrackPass pass{&settings, TrackLayout(settings), places, 0};
   WalkTrackDates(settings.year, settings.step, DrawTrackPoint, &pass);
 }
 

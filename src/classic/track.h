@@ -1,4 +1,5 @@
 #pragma once
+#include "classic/track_places.h"
 #include "sky/chart_settings.h"
 #include "sky/track_dates.h"
 
@@ -8,7 +9,9 @@ namespace traseu {
 // the "31." year-end label, moved by the label corrections. Draws nothing for a planet outside
 // 1..7 or a step that cannot advance the day (zero, negative, NaN, or too small to change a
 // Julian day near the year's end); the dialog refuses these before the graphics screen opens.
-void DrawTrack(const ChartSettings& settings);
+// With places (from WorkOutTrackPlaces for the same settings), the first places->count points
+// are drawn at those places and only the rest worked out here; the same drawing either way.
+void DrawTrack(const ChartSettings& settings, const TrackPlaces* places = nullptr);
 
 // Sets the CurrentPoint to the track's point at the Julian day: first (-10, -10), then the
 // planet's place projected in the layout of the settings. A field point outside the field

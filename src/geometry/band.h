@@ -4,9 +4,10 @@ namespace traseu {
 
 // The band's functions are inline: the star pass asks them for every record of the catalogue.
 
-// True when -deltamax < delta < deltamax, both bounds excluded. delta in degrees.
+// True when -deltamax < delta < deltamax, both bounds excluded. delta in degrees. Both
+// comparisons are made, without a branch between them.
 inline bool BandInRange(double delta, int deltamax) {
-  return -deltamax < delta && delta < deltamax;
+  return (-deltamax < delta) & (delta < deltamax);
 }
 
 // The band's one real-valued form, shared by the classic chart (which rounds it to pixels) and

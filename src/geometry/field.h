@@ -16,9 +16,10 @@ inline void FieldProject(double alpha, double alpha0, double delta, double delta
   if (alpha0 - w / 2 < 0 && alpha > alpha0 + 18) px = alpha0 + 24 - alpha;
 }
 
-// True when |px| < w / 2 and |py| < h / 2, both bounds excluded.
+// True when |px| < w / 2 and |py| < h / 2, both bounds excluded. Both comparisons are made,
+// without a branch between them.
 inline bool FieldContains(double px, double py, double w, double h) {
-  return std::fabs(px) < w / 2 && std::fabs(py) < h / 2;
+  return (std::fabs(px) < w / 2) & (std::fabs(py) < h / 2);
 }
 
 // The field's one real-valued form, shared by the classic chart (which rounds it to pixels) and

@@ -70,33 +70,54 @@ struct LayoutPlan {
 // The plan of LayoutPixel for these settings, grid and tests.
 LayoutPlan PlanLayout(const ChartSettings& settings, const PixelGrid& grid, RangeTests tests);
 
-// LayoutPixel through a plan: the same answer, x and y untouched when it is false. Inline, for
-// the star pass.
-inline bool PlannedPixel(const LayoutPlan& plan, double alpha, double delta, long long& x,
-                         long long& y) {
+// Whether a position (alpha hours, delta degrees) is placed through a plan: it passes the
+// asked-for test of the plan's kind, and the plan places anything. Without a branch between the
+// test's comparisons: the star pass asks it for every record, and half of them fail the band's
+// test in an order no branch predicts.
+inline bool PlannedInRange(const LayoutPlan& plan, double alpha, double delta) {
+  if (plan.kind == LayoutPlan::Kind::Band)
+    return !plan.testRange || BandInRange(delta, plan.deltamax);
+  if (plan.kind == LayoutPlan::Kind::Field) {
+    if (!plan.testRange) return true;
+    double px = 0;
+    double py = 0;
+    FieldProject(alpha, plan.centreAlpha, delta, plan.centreDelta, plan.width, px, py);
+    return FieldContains(px, py, plan.width, plan.height);
+  }
+  return false;
+}
+
+// The pixel of a position that PlannedInRange places, without asking the test again.
+inline void PlannedPixelInRange(const LayoutPlan& plan, double alpha, double delta, long long& x,
+                                long long& y) {
   if (plan.kind == LayoutPlan::Kind::Band) {
-    if (plan.testRange && !BandInRange(delta, plan.deltamax)) return false;
     const long long bx = plan.margin + Round(BandOffsetX(alpha, plan.stripWidth));
     const long long by = plan.margin + Round(BandOffsetY(delta, plan.stripHeight, plan.deltamax));
     // The strip is chosen after rounding: 12.001h rounds onto maxX - margin and goes down.
     const bool lower = bx >= plan.lowerStripX;
     x = lower ? bx - plan.stripWidth : bx;
     y = lower ? by + plan.lowerStripDrop : by;
-    return true;
+    return;
   }
   if (plan.kind == LayoutPlan::Kind::Field) {
     double px = 0;
     double py = 0;
     FieldProject(alpha, plan.centreAlpha, delta, plan.centreDelta, plan.width, px, py);
-    if (plan.testRange && !FieldContains(px, py, plan.width, plan.height)) return false;
     double dx = 0;
     double dy = 0;
     FieldOffsetOnFrame(px, py, plan.width, plan.height, plan.frameWidth, plan.frameHeight, dx, dy);
     x = Round(plan.middleX + dx);
     y = Round(plan.middleY + dy);
-    return true;
   }
-  return false;
+}
+
+// LayoutPixel through a plan: the same answer, x and y untouched when it is false. Inline, for
+// the star pass and the track.
+inline bool PlannedPixel(const LayoutPlan& plan, double alpha, double delta, long long& x,
+                         long long& y) {
+  if (!PlannedInRange(plan, alpha, delta)) return false;
+  PlannedPixelInRange(plan, alpha, delta, x, y);
+  return true;
 }
 
 }  // namespace traseu

@@ -26,14 +26,21 @@ int MonthLength(int month, int leap) {
 
 }  // namespace
 
-int WalkTrackDates(int year, double step, TrackDateVisitor visit, void* context) {
+bool TrackDaySpan(int year, double step, double& startDay, double& endDay) {
   const int leap = IsLeapYear(year) ? 1 : 0;
-  const double startDay = JulianDayOfDate(0, 0, 0, 0, 1, 1, year, 0.0);
-  const double endDay = startDay + 365 + leap;
-  const double yearEndDay = startDay + 364 + leap;
+  startDay = JulianDayOfDate(0, 0, 0, 0, 1, 1, year, 0.0);
+  endDay = startDay + 365 + leap;
   // Every day of the loop lies below endDay, so a step that moves endDay moves them all; a step
   // of at least one unit in the last place of endDay is safe whatever the rounding.
-  if (!(step > 0) || !(step >= std::nextafter(endDay, INFINITY) - endDay)) return 0;
+  return step > 0 && step >= std::nextafter(endDay, INFINITY) - endDay;
+}
+
+int WalkTrackDates(int year, double step, TrackDateVisitor visit, void* context) {
+  const int leap = IsLeapYear(year) ? 1 : 0;
+  double startDay = 0;
+  double endDay = 0;
+  if (!TrackDaySpan(year, step, startDay, endDay)) return 0;
+  const double yearEndDay = startDay + 364 + leap;
 
   // monthStart[k]: 0h on the 1st of month k; monthStart[13] is 1 January of the next year.
   double monthStart[14] = {};

@@ -25,6 +25,11 @@ using TrackDateVisitor = void (*)(const TrackDate& date, void* context);
 // 0h of its day. Visits nothing and gives 0 for a step that cannot advance the day.
 int WalkTrackDates(int year, double step, TrackDateVisitor visit, void* context);
 
+// The days of that walk: the first is startDay (1 January 0h), each next one day = day + step,
+// the last the last below endDay (1 January 0h of the next year). False for a step that cannot
+// advance the day, where the walk visits nothing.
+bool TrackDaySpan(int year, double step, double& startDay, double& endDay);
+
 // The text after a mark's day text: k for the mark of month k, 12 for the year-end mark (13).
 inline int MarkMonthText(int k) { return k == 13 ? 12 : k; }
 

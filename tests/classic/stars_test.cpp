@@ -17,6 +17,7 @@
 #include "classic/current_point.h"
 #include "display/canvas.h"
 #include "display/graphics.h"
+#include "display/record.h"
 #include "sky/star_record.h"
 #include "support/test_support.h"
 
@@ -254,6 +255,42 @@ TEST_F(StarPass, ReportsABadCatalogueNamingIt) {
     PixelSet want;
     if (c.records == 2) want = {{319, 121}, {17, 359}};
     EXPECT_EQ(LitPixels(), want);
+  }
+}
+
+TEST_F(StarPass, DrawsThePlacedStarsOfALongBlockInTheirOrder) {
+  // 700 records in one block of reading, placed and not placed in no regular run: every third
+  // lies outside the band, every fifth is too faint. The record keeps the dots in catalogue
+  // order, and the CurrentPoint is that of the last record: its dot, or (-10, -10).
+  for (const bool lastPlaced : {true, false}) {
+    SCOPED_TRACE(lastPlaced);
+    Fresh();
+    KeepRecord(true);
+    std::vector<Star> stars;
+    std::vector<Pixel> want;
+    for (int i = 0; i < 700; ++i) {
+      const int k = 1 + i % 600;
+      const bool outside = i % 3 == 1;
+      const bool faint = i % 5 == 0 || (!lastPlaced && i == 699);
+      const double delta = outside ? 40 : (i / 600) * 5 - 10;
+      stars.push_back({24 - k * 12.0 / 605, delta, faint ? 7.0 : 5.0});
+      // x = 17 + Round(k) and y = 17 + Round(207.5 * (30 - delta) / 60), as the band rounds.
+      if (!outside && !faint)
+        want.push_back({17 + k, 17 + static_cast<int>(std::nearbyint(207.5 * (30 - delta) / 60))});
+    }
+    WriteCatalogue(stars);
+    DrawStars(Band(), path_.c_str());
+    std::vector<Pixel> dots;
+    for (const RecordOp& op : graphicsRecord.ops)
+      if (op.kind == RecordKind::Pixel) dots.push_back({op.x1, op.y1});
+    EXPECT_EQ(dots, want);
+    if (lastPlaced) {  // record 699: inside the band (699 % 3 = 0) and bright (699 % 5 = 4)
+      EXPECT_EQ(currentPoint.x, want.back().first);
+      EXPECT_EQ(currentPoint.y, want.back().second);
+    } else {
+      EXPECT_EQ(currentPoint.x, -10);
+      EXPECT_EQ(currentPoint.y, -10);
+    }
   }
 }
 
