@@ -1,7 +1,6 @@
 #include "almanac/pdf_merge.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +18,8 @@
 #include <qpdf/QPDFWriter.hh>
 #include <stdexcept>
 #include <string>
+
+#include "base/cpu_away.h"
 
 namespace traseu::almanac {
 
@@ -219,10 +220,16 @@ bool Merge(const std::vector<std::string>& runs, std::string& merged) {
   return true;
 }
 
-// The runs aside are painted in processes of their own (fork), each leaving its document in a
-// memory file. Processes, not threads: cairo formats every number through localeconv, which
-// writes one record shared by all the threads of a process, and eight threads doing so spend
-// most of their time waiting for it.
+// A run painted in a process of its own (fork), which leaves its document in a memory file.
+// Processes, not threads: cairo formats every number through localeconv, which writes one
+// record shared by all the threads of a process, and eight threads doing so spend most of
+// their time waiting for it.
+struct RunProcess {
+  std::size_t run = 0;
+  pid_t pid = -1;
+  int file = -1;
+};
+
 bool PaintHere(const std::function<bool(std::size_t, std::string&)>& paint, std::size_t run,
                std::string& pdf) {
   try {
@@ -232,135 +239,54 @@ bool PaintHere(const std::function<bool(std::size_t, std::string&)>& paint, std:
   }
 }
 
-// Paints the run into the memory file, then tells done one byte: 1 when its document is there
-// whole, 0 when not.
-void PaintIntoFile(const std::function<bool(std::size_t, std::string&)>& paint, std::size_t run,
-                   int file, int done) {
-  std::string pdf;
-  bool ok = PaintHere(paint, run, pdf);
-  for (std::size_t at = 0; ok && at < pdf.size();) {
-    const ssize_t wrote = write(file, pdf.data() + at, pdf.size() - at);
-    if (wrote < 0 && errno == EINTR) continue;
-    ok = wrote > 0;
-    if (ok) at += static_cast<std::size_t>(wrote);
+// Starts the run's process; its pid -1 when none could be started.
+RunProcess StartRun(std::size_t run, const std::function<bool(std::size_t, std::string&)>& paint) {
+  RunProcess helper;
+  helper.run = run;
+  helper.file = memfd_create("traseu-pdf-run", MFD_CLOEXEC);
+  if (helper.file < 0) return helper;
+  helper.pid = fork();
+  MoveAway(helper.pid);
+  if (helper.pid == 0) {
+    // The child paints with cairo alone, writes and leaves at once: no exit handlers, no
+    // buffers of the parent's flushed twice.
+    std::string pdf;
+    bool ok = PaintHere(paint, run, pdf);
+    for (std::size_t at = 0; ok && at < pdf.size();) {
+      const ssize_t wrote = write(helper.file, pdf.data() + at, pdf.size() - at);
+      if (wrote < 0 && errno == EINTR) continue;
+      ok = wrote > 0;
+      if (ok) at += static_cast<std::size_t>(wrote);
+    }
+    _exit(ok ? 0 : 1);
   }
-  const char told = ok ? 1 : 0;
-  while (write(done, &told, 1) < 0 && errno == EINTR) {
+  if (helper.pid < 0) {
+    close(helper.file);
+    helper.file = -1;
   }
+  return helper;
 }
 
-// Waits for the process; true when it ended with status 0.
-bool Reaped(pid_t pid) {
+// Waits for the run's process and reads its document; false when it failed.
+bool FinishRun(const RunProcess& helper, std::string& pdf) {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+  while (waitpid(helper.pid, &status, 0) < 0 && errno == EINTR) {
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// In a process of the tree: paints runs[i] into files[i] for i from begin to end, telling done
-// of each (PaintIntoFile). The process forks one for the second half of its runs and keeps the
-// first, until it holds one, which it paints; then it waits for those it forked. A fork costs
-// about a millisecond, so that the last of eight runs starts after three of them, not seven.
-// Leaves the process: no exit handlers, no buffers of the parent's flushed twice.
-[[noreturn]] void PaintTree(const std::vector<std::size_t>& runs, const std::vector<int>& files,
-                            int done, std::size_t begin, std::size_t end,
-                            const std::function<bool(std::size_t, std::string&)>& paint) {
-  std::vector<pid_t> forked;
-  while (end - begin > 1) {
-    const std::size_t middle = begin + (end - begin) / 2;
-    const pid_t child = fork();
-    if (child == 0) {
-      forked.clear();
-      begin = middle;
-      continue;
-    }
-    if (child > 0) {
-      forked.push_back(child);
-    } else {
-      for (std::size_t i = middle; i < end; ++i) PaintIntoFile(paint, runs[i], files[i], done);
-    }
-    end = middle;
-  }
-  PaintIntoFile(paint, runs[begin], files[begin], done);
-  for (const pid_t child : forked) Reaped(child);
-  _exit(0);
-}
-
-// The document the run left in its memory file; false when there is none.
-bool ReadRunFile(int file, std::string& pdf) {
+  bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   struct stat info {};
-  bool ok = fstat(file, &info) == 0 && info.st_size > 0;
+  ok = ok && fstat(helper.file, &info) == 0;
   if (ok) {
     pdf.resize(static_cast<std::size_t>(info.st_size));
     for (std::size_t at = 0; ok && at < pdf.size();) {
-      const ssize_t got = pread(file, pdf.data() + at, pdf.size() - at, static_cast<off_t>(at));
+      const ssize_t got =
+          pread(helper.file, pdf.data() + at, pdf.size() - at, static_cast<off_t>(at));
       if (got < 0 && errno == EINTR) continue;
       ok = got > 0;
       if (ok) at += static_cast<std::size_t>(got);
     }
   }
+  close(helper.file);
   return ok;
-}
-
-// The tree of processes painting runs aside: its first process, the runs' memory files, and
-// the pipe on which each run tells that it is done.
-struct Tree {
-  pid_t root = -1;  // -1: none
-  std::vector<int> files;
-  int done = -1;
-};
-
-// Starts the tree (PaintTree); none, and nothing left open, when it cannot be started.
-Tree StartTree(const std::vector<std::size_t>& aside,
-               const std::function<bool(std::size_t, std::string&)>& paint) {
-  Tree tree;
-  int ends[2] = {-1, -1};
-  if (aside.empty() || pipe2(ends, O_CLOEXEC) != 0) return tree;
-  for (std::size_t i = 0; i < aside.size(); ++i) {
-    const int file = memfd_create("traseu-pdf-run", MFD_CLOEXEC);
-    if (file < 0) break;
-    tree.files.push_back(file);
-  }
-  if (tree.files.size() == aside.size()) tree.root = fork();
-  if (tree.root == 0) PaintTree(aside, tree.files, ends[1], 0, aside.size(), paint);
-  close(ends[1]);
-  if (tree.root < 0) {
-    close(ends[0]);
-    for (const int file : tree.files) close(file);
-    return Tree{};
-  }
-  tree.done = ends[0];
-  return tree;
-}
-
-// Waits until each run of the tree has told (not for the processes to end: leaving takes a
-// process about a millisecond) and reads their documents into runs; false when any failed or
-// a process ended without telling.
-bool ReadTree(Tree& tree, const std::vector<std::size_t>& aside, std::vector<std::string>& runs) {
-  bool ok = true;
-  for (std::size_t told = 0; told < aside.size();) {
-    char status = 0;
-    const ssize_t got = read(tree.done, &status, 1);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      ok = false;
-      break;
-    }
-    ok = ok && status == 1;
-    ++told;
-  }
-  for (std::size_t k = 0; ok && k < aside.size(); ++k)
-    ok = ReadRunFile(tree.files[k], runs[aside[k]]);
-  return ok;
-}
-
-// Closes what the tree left open and waits for its first process, which waits for the rest.
-void EndTree(Tree& tree) {
-  for (const int file : tree.files) close(file);
-  if (tree.done >= 0) close(tree.done);
-  if (tree.root > 0) Reaped(tree.root);
-  tree = Tree{};
 }
 
 }  // namespace
@@ -387,21 +313,29 @@ bool PaintAndMergeRuns(const std::vector<bool>& onCaller, int threads,
                        const std::function<bool(std::size_t, std::string&)>& paint,
                        std::string& merged) {
   const std::size_t n = onCaller.size();
-  std::vector<std::size_t> aside;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!onCaller[i] && threads > 1) aside.push_back(i);
-  Tree tree = StartTree(aside, paint);
-  if (tree.root < 0) aside.clear();
   std::vector<std::string> runs(n);
-  bool ok = true;
+  std::vector<bool> painted(n, false);
+  std::vector<RunProcess> helpers;
+  std::vector<std::size_t> left;
   for (std::size_t i = 0; i < n; ++i) {
-    if (ok && std::find(aside.begin(), aside.end(), i) == aside.end())
-      ok = PaintHere(paint, i, runs[i]);
+    if (onCaller[i]) continue;
+    if (helpers.size() + 1 < static_cast<std::size_t>(std::max(threads, 1))) {
+      RunProcess helper = StartRun(i, paint);
+      if (helper.pid > 0) {
+        helpers.push_back(helper);
+        continue;
+      }
+    }
+    left.push_back(i);
   }
-  if (tree.root > 0) ok = ReadTree(tree, aside, runs) && ok;
-  ok = ok && MergePdfRuns(runs, merged);
-  EndTree(tree);
-  return ok;
+  for (std::size_t i = 0; i < n; ++i)
+    if (onCaller[i]) painted[i] = PaintHere(paint, i, runs[i]);
+  for (std::size_t i : left) painted[i] = PaintHere(paint, i, runs[i]);
+  for (const RunProcess& helper : helpers)
+    painted[helper.run] = FinishRun(helper, runs[helper.run]);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!painted[i]) return false;
+  return MergePdfRuns(runs, merged);
 }
 
 }  // namespace traseu::almanac

@@ -23,10 +23,10 @@ bool MergePdfRuns(const std::vector<std::string>& runs, std::string& merged);
 bool ProcessHasOneThread();
 
 // Paints a page's runs and merges them as MergePdfRuns does: paint(i, pdf) makes run i's
-// document (false: it could not). The runs marked in onCaller are painted by the caller; the
-// others, when threads is more than 1, by a tree of processes of their own (fork; paint may use
-// pango there only when ProcessHasOneThread), or by the caller too when no process can be
-// started. False when a run failed or the merge cannot be made.
+// document (false: it could not). The runs marked in onCaller are painted by the caller, the
+// others by up to threads - 1 processes of their own (fork; paint may use pango there only when
+// ProcessHasOneThread) and by the caller once its own are done (all of them when threads is 1
+// or no process can be started). False when a run failed or the merge cannot be made.
 bool PaintAndMergeRuns(const std::vector<bool>& onCaller, int threads,
                        const std::function<bool(std::size_t, std::string&)>& paint,
                        std::string& merged);

@@ -1,17 +1,14 @@
 #include "base/aside_thread.h"
 
-#include <sched.h>
 #include <signal.h>
+
+#include "base/cpu_away.h"
 
 namespace traseu {
 
 AsideThread::AsideThread(void* (*work)(void*), void* context) {
   cpu_set_t cpus;
-  CPU_ZERO(&cpus);
-  const int here = sched_getcpu();
-  if (here < 0 || here >= CPU_SETSIZE || sched_getaffinity(0, sizeof cpus, &cpus) != 0) return;
-  CPU_CLR(here, &cpus);
-  if (CPU_COUNT(&cpus) == 0) return;
+  if (!CpusAwayFromCaller(cpus)) return;
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return;
   // Every signal blocked on the work's thread: the handlers run on the starter's.
