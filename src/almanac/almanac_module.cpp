@@ -2,6 +2,7 @@
 // painted with cairo, loaded only when an almanac file is made.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <dlfcn.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "almanac/almanac_backend.h"
-#include "almanac/pdf_merge.h"
+#include "almanac/pdf_run_processes.h"
 #include "almanac/text_family.h"
 #include "base/cairo_finish.h"
 
@@ -259,6 +260,21 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
   }
 }
 
+// The merge module, beside this one: its merge, or null when it cannot be loaded (the page is
+// then painted in one surface). Loaded once a process and kept, as the loader keeps it.
+MergeRuns LoadMerge() {
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<const void*>(&LoadMerge), &self) == 0 || self.dli_fname == nullptr)
+    return nullptr;
+  std::string path = self.dli_fname;
+  path.erase(path.find_last_of('/') + 1);
+  path += "libtraseu_pdfmerge.so";
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) return nullptr;
+  const auto* table = static_cast<const PdfMergeBackend*>(dlsym(module, "traseu_pdfmerge_backend"));
+  return table != nullptr && table->version == kPdfMergeVersion ? table->merge : nullptr;
+}
+
 // The first page painted in the plan's runs, each a PDF of its own, merged; false when that
 // cannot be done (nothing is written then).
 bool WritePdfInRuns(const AlmanacDrawing* d, const AlmanacPdfPlan& plan, std::string& merged) {
@@ -280,7 +296,7 @@ bool WritePdfInRuns(const AlmanacDrawing* d, const AlmanacPdfPlan& plan, std::st
         const std::size_t end = r + 1 < n ? plan.starts[r + 1] : d->itemCount;
         return PaintPdf(d, plan.starts[r], end, r + 1 == n, AppendToString, &pdf) == nullptr;
       },
-      merged);
+      LoadMerge, merged);
 }
 
 const char* WritePdf(const AlmanacDrawing* d, const AlmanacPdfPlan* plan, AlmanacWrite write,

@@ -14,21 +14,19 @@ namespace traseu::almanac {
 // each run's fonts from /f-0-0) is drawn as a form of its own, with its own resources.
 // Gives false, leaving merged as it found it, when a run's document cannot be read, has no
 // page or (a form's run) more than one content stream, and on any error of qpdf: the caller
-// then paints the page in one surface. For the almanac module only (it links qpdf).
+// then paints the page in one surface. In the merge module only (it links qpdf).
 bool MergePdfRuns(const std::vector<std::string>& runs, std::string& merged);
 
-// Whether this process runs no thread but the caller's: only then may a forked process use
-// pango and fontconfig, whose locks another thread could be holding at the fork. False when
-// it cannot be told.
-bool ProcessHasOneThread();
-
-// Paints a page's runs and merges them as MergePdfRuns does: paint(i, pdf) makes run i's
-// document (false: it could not). The runs marked in onCaller are painted by the caller, the
-// others by up to threads - 1 processes of their own (fork; paint may use pango there only when
-// ProcessHasOneThread) and by the caller once its own are done (all of them when threads is 1
-// or no process can be started). False when a run failed or the merge cannot be made.
-bool PaintAndMergeRuns(const std::vector<bool>& onCaller, int threads,
-                       const std::function<bool(std::size_t, std::string&)>& paint,
-                       std::string& merged);
+// The merge module's table (libtraseu_pdfmerge.so, qpdf and its libraries): loaded by the
+// almanac module only when a PDF is merged, so that the almanac's other outputs, and the
+// page's start, do without qpdf.
+constexpr int kPdfMergeVersion = 1;
+using MergeRuns = bool (*)(const std::vector<std::string>& runs, std::string& merged);
+extern "C" {
+struct PdfMergeBackend {
+  int version;
+  MergeRuns merge;  // MergePdfRuns
+};
+}
 
 }  // namespace traseu::almanac

@@ -71,6 +71,7 @@ TEST_F(InstallTest, PutsTheProgramItsModulesAndItsDataUnderThePrefixAndNothingEl
       "lib/traseu/libtraseu_window.so",
       "lib/traseu/libtraseu_vector.so",
       "lib/traseu/libtraseu_almanac.so",
+      "lib/traseu/libtraseu_pdfmerge.so",
       "share/traseu/saostele.dat",
       "share/traseu/constm.dat",
       "share/traseu/const.dat",
