@@ -1,6 +1,7 @@
 #include "almanac/pdf_run_processes.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -35,8 +36,11 @@ bool PaintHere(const std::function<bool(std::size_t, std::string&)>& paint, std:
   }
 }
 
-// Starts the run's process; its pid -1 when none could be started.
-RunProcess StartRun(std::size_t run, const std::function<bool(std::size_t, std::string&)>& paint) {
+// Starts the run's process; its pid -1 when none could be started. When its document is in its
+// memory file whole, the process tells done one byte, 1 (0 when it could not be painted), and
+// leaves.
+RunProcess StartRun(std::size_t run, const std::function<bool(std::size_t, std::string&)>& paint,
+                    int done) {
   RunProcess helper;
   helper.run = run;
   helper.file = memfd_create("traseu-pdf-run", MFD_CLOEXEC);
@@ -54,6 +58,9 @@ RunProcess StartRun(std::size_t run, const std::function<bool(std::size_t, std::
       ok = wrote > 0;
       if (ok) at += static_cast<std::size_t>(wrote);
     }
+    const char told = ok ? 1 : 0;
+    while (write(done, &told, 1) < 0 && errno == EINTR) {
+    }
     _exit(ok ? 0 : 1);
   }
   if (helper.pid < 0) {
@@ -63,14 +70,26 @@ RunProcess StartRun(std::size_t run, const std::function<bool(std::size_t, std::
   return helper;
 }
 
-// Waits for the run's process and reads its document; false when it failed.
-bool FinishRun(const RunProcess& helper, std::string& pdf) {
-  int status = 0;
-  while (waitpid(helper.pid, &status, 0) < 0 && errno == EINTR) {
+// Waits until each of count processes has told done that it is painted (not for the processes
+// to end: leaving takes a process a millisecond or more); false when one failed, or ended
+// without telling.
+bool AllTold(int done, std::size_t count) {
+  bool ok = true;
+  for (std::size_t told = 0; told < count;) {
+    char status = 0;
+    const ssize_t got = read(done, &status, 1);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    ok = ok && status == 1;
+    ++told;
   }
-  bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ok;
+}
+
+// The run's document from its process's memory file; false when there is none.
+bool ReadRun(const RunProcess& helper, std::string& pdf) {
   struct stat info {};
-  ok = ok && fstat(helper.file, &info) == 0;
+  bool ok = fstat(helper.file, &info) == 0 && info.st_size > 0;
   if (ok) {
     pdf.resize(static_cast<std::size_t>(info.st_size));
     for (std::size_t at = 0; ok && at < pdf.size();) {
@@ -81,8 +100,14 @@ bool FinishRun(const RunProcess& helper, std::string& pdf) {
       if (ok) at += static_cast<std::size_t>(got);
     }
   }
-  close(helper.file);
   return ok;
+}
+
+// Waits for the process to end.
+void Reap(const RunProcess& helper) {
+  int status = 0;
+  while (waitpid(helper.pid, &status, 0) < 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace
@@ -105,10 +130,12 @@ bool PaintAndMergeRuns(const std::vector<bool>& onCaller, int threads,
   std::vector<bool> painted(n, false);
   std::vector<RunProcess> helpers;
   std::vector<std::size_t> left;
+  int done[2] = {-1, -1};
+  const bool aside = threads > 1 && pipe2(done, O_CLOEXEC) == 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (onCaller[i]) continue;
-    if (helpers.size() + 1 < static_cast<std::size_t>(std::max(threads, 1))) {
-      RunProcess helper = StartRun(i, paint);
+    if (aside && helpers.size() + 1 < static_cast<std::size_t>(threads)) {
+      RunProcess helper = StartRun(i, paint, done[1]);
       if (helper.pid > 0) {
         helpers.push_back(helper);
         continue;
@@ -116,17 +143,25 @@ bool PaintAndMergeRuns(const std::vector<bool>& onCaller, int threads,
     }
     left.push_back(i);
   }
+  // Only the processes hold the pipe's end now: when all have left, it reads as ended.
+  if (aside) close(done[1]);
   for (std::size_t i = 0; i < n; ++i)
     if (onCaller[i]) painted[i] = PaintHere(paint, i, runs[i]);
   for (std::size_t i : left) painted[i] = PaintHere(paint, i, runs[i]);
   // The merge's library is loaded while the processes paint: it costs the page's start
   // nothing, and no process needs it.
   const MergeRuns merge = loadMerge();
-  for (const RunProcess& helper : helpers)
-    painted[helper.run] = FinishRun(helper, runs[helper.run]);
-  for (std::size_t i = 0; i < n; ++i)
-    if (!painted[i]) return false;
-  return merge != nullptr && merge(runs, merged);
+  bool ok = !aside || AllTold(done[0], helpers.size());
+  for (const RunProcess& helper : helpers) {
+    painted[helper.run] = ok && ReadRun(helper, runs[helper.run]);
+    close(helper.file);
+  }
+  if (aside) close(done[0]);
+  for (std::size_t i = 0; i < n; ++i) ok = ok && painted[i];
+  ok = ok && merge != nullptr && merge(runs, merged);
+  // The processes leave meanwhile.
+  for (const RunProcess& helper : helpers) Reap(helper);
+  return ok;
 }
 
 }  // namespace traseu::almanac

@@ -167,23 +167,26 @@ void GatherSky(const ChartSettings& settings, const PixelGrid& grid, const char*
   content.equinox = CatalogueEquinox(cataloguePath);
   const bool charted = settings.layout == Layout::Band || settings.layout == Layout::Field;
   // The track, the year's events and the catalogue with the figures are independent of each
-  // other but for the events' stars, and each fills its own part of content: the track and then
-  // the events are worked out on threads of their own while this one reads the files. A failure
+  // other but for the events' stars, and each fills its own part of content: the track and the
+  // events are worked out on threads of their own while this one reads the files. A failure
   // on either reaches the caller as it would have here, after the files' own failures.
   std::future<void> track;
   if (charted) {
     track =
         StartAside([&] { GatherTrack(settings, settings.planet, content.track, content.marks); });
   }
+  // Planet 0 (the overview's sky, no track of its own) has no events. The year is searched
+  // from before the catalogue is read: only the close approaches need its stars.
+  const bool withEvents =
+      charted && settings.planet >= kFirstPlanet && settings.planet <= kLastPlanet;
+  std::future<YearSearch> search;
+  if (withEvents) search = StartAside([&] { return SearchYear(settings.year, settings.planet); });
   StarGathering stars{&settings, &content, {}};
   ReadCatalogue(cataloguePath, GatherStar, &stars);
   std::future<void> events;
-  // Planet 0 (the overview's sky, no track of its own) has no events.
-  if (charted && settings.planet >= kFirstPlanet && settings.planet <= kLastPlanet) {
-    events = StartAside([&] {
-      content.events =
-          YearEvents(settings.year, settings.planet, stars.eventStars, content.equinox);
-    });
+  if (withEvents) {
+    events = StartAside(
+        [&] { content.events = YearEvents(search.get(), stars.eventStars, content.equinox); });
   }
 
   content.figureLines = AnswerIsYes(settings.figuresAnswer);

@@ -29,23 +29,32 @@ PlanetEvent EventRow(int planet, double julianDayUT, EventKind kind, const std::
   return row;
 }
 
-std::vector<PlanetEvent> YearEvents(int year, int planet, const std::vector<EventStar>& stars,
-                                    double equinox) {
+YearSearch SearchYear(int year, int planet) {
+  YearSearch search;
+  search.year = year;
+  search.planet = planet;
   const YearWindow window = CalendarYearWindow(year);
-  const std::vector<ApparentSample> samples =
+  search.samples =
       SampleApparent(planet, SampleTimes(window, EventSampleStep(planet), kEventSearchMargin));
+  search.found = FindSunEvents(planet, search.samples);
+  for (auto&& more : {FindStations(planet, search.samples), FindNearSun(planet, search.samples)})
+    search.found.insert(search.found.end(), more.begin(), more.end());
+  return search;
+}
 
-  std::vector<FoundEvent> found = FindSunEvents(planet, samples);
-  for (auto&& more : {FindStations(planet, samples), FindNearSun(planet, samples),
-                      FindCloseApproaches(planet, samples, stars, equinox)}) {
-    found.insert(found.end(), more.begin(), more.end());
-  }
+std::vector<PlanetEvent> YearEvents(const YearSearch& search, const std::vector<EventStar>& stars,
+                                    double equinox) {
+  const int planet = search.planet;
+  const YearWindow window = CalendarYearWindow(search.year);
+  std::vector<FoundEvent> found = search.found;
+  const std::vector<FoundEvent> close = FindCloseApproaches(planet, search.samples, stars, equinox);
+  found.insert(found.end(), close.begin(), close.end());
 
   std::vector<PlanetEvent> rows;
   const double none = std::numeric_limits<double>::quiet_NaN();
   for (int month = 1; month <= 12; ++month) {
     rows.push_back(
-        EventRow(planet, JulianDay(1, month, year), EventKind::Month, "", none, equinox));
+        EventRow(planet, JulianDay(1, month, search.year), EventKind::Month, "", none, equinox));
   }
   for (const FoundEvent& event : found) {
     const double julianDayUT = UniversalOfTerrestrial(event.julianDayTT);
@@ -57,6 +66,11 @@ std::vector<PlanetEvent> YearEvents(int year, int planet, const std::vector<Even
     return a.julianDayUT < b.julianDayUT;
   });
   return rows;
+}
+
+std::vector<PlanetEvent> YearEvents(int year, int planet, const std::vector<EventStar>& stars,
+                                    double equinox) {
+  return YearEvents(SearchYear(year, planet), stars, equinox);
 }
 
 }  // namespace traseu

@@ -20,6 +20,19 @@ namespace traseu {
 std::vector<PlanetEvent> YearEvents(int year, int planet, const std::vector<EventStar>& stars,
                                     double equinox = kJ2000Equinox);
 
+// YearEvents in two parts, so that the first can go on before the stars are read: the year's
+// samples of planet 1..7 and its events but the close approaches (SearchYear), then the close
+// approaches to stars and the table (YearEvents of the search), the same table.
+struct YearSearch {
+  int year = 0;
+  int planet = 0;
+  std::vector<ApparentSample> samples;
+  std::vector<FoundEvent> found;  // the Sun's, the stations, the near-Sun crossings, in order
+};
+YearSearch SearchYear(int year, int planet);
+std::vector<PlanetEvent> YearEvents(const YearSearch& search, const std::vector<EventStar>& stars,
+                                    double equinox = kJ2000Equinox);
+
 // One row of planet 1..7 at julianDayUT: the place on the equinox's frame and the magnitude
 // filled in, separation as given (NaN for none).
 PlanetEvent EventRow(int planet, double julianDayUT, EventKind kind, const std::string& body,
