@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <future>
-#include <optional>
+#include <memory>
 #include <utility>
 
 #include "almanac/page_geometry.h"
@@ -93,8 +93,9 @@ void ComposeFitted(const ChartSettings& settings, const Request& request, Page& 
 // The text face, made ready while the sky is read, and taken when the first page is composed.
 // The module is loaded here, before the sky's threads: no thread can start while a library
 // loads (the loader holds its lock), and they would wait. The font configuration is read on a
-// thread meanwhile, and the fonts are found on it after. A module that cannot be loaded is told
-// when the face is taken, after the sky's own failures.
+// thread meanwhile, and the face is made ready on it after (WarmUp): the fonts the page is
+// composed with are those it opened. A module that cannot be loaded is told when the face is
+// taken, after the sky's own failures.
 class TypefaceReady {
  public:
   TypefaceReady() : configuring_(StartAside(ReadFontConfiguration)) {
@@ -104,21 +105,20 @@ class TypefaceReady {
     }
     warming_ = StartAside([this] {
       configuring_.get();
-      WarmUpTextFace();
+      auto face = std::make_unique<TextFace>();
+      WarmUp(*face);
+      return face;
     });
   }
   const TextFace& Get() {
-    if (!face_) {
-      warming_.get();
-      face_.emplace();
-    }
+    if (!face_) face_ = warming_.get();
     return *face_;
   }
 
  private:
   std::future<void> configuring_;
-  std::future<void> warming_;
-  std::optional<TextFace> face_;
+  std::future<std::unique_ptr<TextFace>> warming_;
+  std::unique_ptr<TextFace> face_;
 };
 
 }  // namespace

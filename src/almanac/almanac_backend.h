@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 9;
+constexpr int kAlmanacBackendVersion = 10;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -84,10 +84,18 @@ struct AlmanacPdfPlan {
 // Where a file goes: write hands on the bytes in order; false stops the file.
 using AlmanacWrite = bool (*)(void* closure, const unsigned char* data, unsigned int length);
 
+// The page's typeface ready for measuring: a font map of its own, which keeps the fonts and
+// glyphs it has loaded. One thread at a time uses it; another may have made it.
+struct AlmanacFonts;
+
 struct AlmanacBackend {
   int version;
+  // A new font map for measuring (null when none can be made), and the end of one.
+  AlmanacFonts* (*openFonts)();
+  void (*closeFonts)(AlmanacFonts* fonts);
   // The ink box of text at size points relative to its origin, mm: left, top, right, bottom.
-  bool (*measureText)(const char* text, double size, int bold, int italic, double box[4]);
+  bool (*measureText)(AlmanacFonts* fonts, const char* text, double size, int bold, int italic,
+                      double box[4]);
   // The drawing as a PDF (fonts embedded), a page on its paper, then the pages of next in order
   // each on its own paper; the first drawing's title and the creator "traseu" in the
   // document's information; the first page painted as plan says. Null when written; else why

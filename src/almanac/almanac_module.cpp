@@ -19,6 +19,11 @@
 
 namespace traseu::almanac {
 
+// A font map of the page's typeface for measuring.
+struct AlmanacFonts {
+  PangoFontMap* map;
+};
+
 namespace {
 
 // Millimetres as the context's device units: 25.4 units to the inch. No hinting and no rounding
@@ -48,8 +53,21 @@ PangoLayout* LayOutText(PangoContext* context, const char* text, double size, in
   return layout;
 }
 
-bool MeasureText(const char* text, double size, int bold, int italic, double box[4]) {
-  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+AlmanacFonts* OpenFonts() {
+  PangoFontMap* map = pango_cairo_font_map_new();
+  return map != nullptr ? new AlmanacFonts{map} : nullptr;
+}
+
+void CloseFonts(AlmanacFonts* fonts) {
+  if (fonts == nullptr) return;
+  g_object_unref(fonts->map);
+  delete fonts;
+}
+
+bool MeasureText(AlmanacFonts* fonts, const char* text, double size, int bold, int italic,
+                 double box[4]) {
+  if (fonts == nullptr) return false;
+  PangoContext* context = pango_font_map_create_context(fonts->map);
   SetUpContext(context);
   PangoLayout* layout = LayOutText(context, text, size, bold, italic);
   PangoRectangle ink;
@@ -524,6 +542,8 @@ bool Rasterise(const AlmanacDrawing* d, const AlmanacFilter* filter, double left
 extern "C" __attribute__((visibility("default")))
 const traseu::almanac::AlmanacBackend traseu_almanac_backend = {
     traseu::almanac::kAlmanacBackendVersion,
+    traseu::almanac::OpenFonts,
+    traseu::almanac::CloseFonts,
     traseu::almanac::MeasureText,
     traseu::almanac::WritePdf,
     traseu::almanac::OpenPainting,

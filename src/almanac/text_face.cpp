@@ -24,15 +24,22 @@ void ReadFontConfiguration() {
   if (const auto init = reinterpret_cast<Init>(dlsym(library, "FcInit"))) init();
 }
 
-void WarmUpTextFace() {
-  const TextFace face;
-  TextInk(face, "0", 6, TextWeight::Normal);
+TextFace::TextFace() : backend(&AlmanacModule()), fonts(backend->openFonts()) {
+  if (fonts == nullptr) throw Failure("Harta almanah nu se poate desena: fonturile nu se deschid.");
+}
+
+TextFace::~TextFace() { backend->closeFonts(fonts); }
+
+void WarmUp(const TextFace& face) {
+  for (const TextWeight weight : {TextWeight::Normal, TextWeight::Bold})
+    for (const TextSlant slant : {TextSlant::Upright, TextSlant::Italic})
+      TextInk(face, "0", 6, weight, slant);
 }
 
 Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,
             TextSlant slant) {
   double box[4] = {0, 0, 0, 0};
-  face.backend->measureText(text.c_str(), size, weight == TextWeight::Bold ? 1 : 0,
+  face.backend->measureText(face.fonts, text.c_str(), size, weight == TextWeight::Bold ? 1 : 0,
                             slant == TextSlant::Italic ? 1 : 0, box);
   return {box[0], box[1], box[2], box[3]};
 }

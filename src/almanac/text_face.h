@@ -9,15 +9,22 @@ namespace traseu::almanac {
 
 // The page's typeface (kTextFamily), measured by the almanac module in millimetres, unhinted, so
 // that what is measured is what is drawn at every resolution.
+// It holds a font map of its own, which keeps what it has loaded: a thread can make the face
+// ready (WarmUp) and another measure with it after, one at a time.
 struct TextFace {
   const AlmanacBackend* backend = nullptr;
-  TextFace() : backend(&AlmanacModule()) {}
+  AlmanacFonts* fonts = nullptr;
+  // Loads the module (throws Failure as AlmanacModule does) and opens the face's fonts.
+  TextFace();
+  ~TextFace();
+  TextFace(const TextFace&) = delete;
+  TextFace& operator=(const TextFace&) = delete;
 };
 
-// Loads the almanac module and measures one text with it, so that the fonts are found and the
-// font configuration is read: a thread does it while the sky is gathered. Throws Failure as
-// AlmanacModule does.
-void WarmUpTextFace();
+// Measures a text in each weight and slant, so that the font configuration is read and the
+// fonts are found and opened before the page is composed: a thread does it while the sky is
+// gathered.
+void WarmUp(const TextFace& face);
 
 // Reads the font configuration (fontconfig's files, some 3 ms) on the calling thread, so that
 // a thread can do it while the almanac module loads on another; the library stays loaded for
