@@ -47,6 +47,9 @@ void WritePng300(const almanac::Page& page, const char* path) {
 }
 
 // Writing the page of planet (the benchmark's argument) with write, to a file named name.
+// The page's PDF, its fonts made ready as it is painted.
+void WritePdf(const almanac::Page& page, const char* path) { almanac::WritePagePdf(page, path); }
+
 void BM_AlmanacWrite(benchmark::State& state, void (*write)(const almanac::Page&, const char*),
                      const char* name) {
   const almanac::Page page = Page(static_cast<int>(state.range(0)), true);
@@ -54,7 +57,7 @@ void BM_AlmanacWrite(benchmark::State& state, void (*write)(const almanac::Page&
   for (auto _ : state) write(page, path.c_str());
   std::filesystem::remove(path);
 }
-BENCHMARK_CAPTURE(BM_AlmanacWrite, Pdf, almanac::WritePagePdf, "traseu-bench-almanac.pdf")
+BENCHMARK_CAPTURE(BM_AlmanacWrite, Pdf, WritePdf, "traseu-bench-almanac.pdf")
     ->Arg(2)
     ->Arg(5)
     ->Unit(benchmark::kMillisecond);
@@ -112,7 +115,7 @@ void BM_AlmanacWriteToMagnitude9(benchmark::State& state,
   for (auto _ : state) write(page, path.c_str());
   std::filesystem::remove(path);
 }
-BENCHMARK_CAPTURE(BM_AlmanacWriteToMagnitude9, Pdf, almanac::WritePagePdf,
+BENCHMARK_CAPTURE(BM_AlmanacWriteToMagnitude9, Pdf, WritePdf,
                   "traseu-bench-almanac9.pdf")
     ->Arg(1)
     ->Arg(5)

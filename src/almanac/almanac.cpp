@@ -8,6 +8,7 @@
 #include "almanac/page_geometry.h"
 #include "almanac/page_layout.h"
 #include "almanac/page_render.h"
+#include "almanac/pdf_text_warmer.h"
 #include "almanac/sky_content.h"
 #include "almanac/svg_writer.h"
 #include "almanac/text_face.h"
@@ -110,7 +111,7 @@ class TypefaceReady {
       return face;
     });
   }
-  const TextFace& Get() {
+  TextFace& Get() {
     if (!face_) face_ = warming_.get();
     return *face_;
   }
@@ -124,13 +125,20 @@ class TypefaceReady {
 }  // namespace
 
 void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
-               LabelCorrections& corrections, Page& page, PlacementReport& report) {
+               LabelCorrections& corrections, Page& page, PlacementReport& report,
+               PdfTextWarmer* warmer) {
   TypefaceReady face;
   const LabelCorrections given = corrections;
   ComposeFitted(settings, request, page, [&](const Laid& laid, Page& out) {
     corrections = given;
-    ComposePage(laid.shown, laid.content, laid.layout, {request.print, request.trackDots},
-                face.Get(), autoLabels, corrections, out, report);
+    TextFace& f = face.Get();
+    if (warmer != nullptr) {
+      warmer->Start(*f.backend, laid.layout.width, laid.layout.height, laid.layout.turned);
+      f.warmer = warmer;
+    }
+    ComposePage(laid.shown, laid.content, laid.layout, {request.print, request.trackDots}, f,
+                autoLabels, corrections, out, report);
+    f.warmer = nullptr;
   });
 }
 
@@ -139,8 +147,11 @@ void WriteFiles(const ChartSettings& settings, const Request& request) {
   LabelCorrections corrections = settings.corrections;
   Page page;
   PlacementReport report;
-  BuildPage(settings, request, false, corrections, page, report);
-  if (!request.pdfPath.empty()) WritePagePdf(page, request.pdfPath.c_str());
+  // The PDF's texts are loaded into its fonts while the page is composed.
+  PdfTextWarmer warmer;
+  BuildPage(settings, request, false, corrections, page, report,
+            request.pdfPath.empty() ? nullptr : &warmer);
+  if (!request.pdfPath.empty()) WritePagePdf(page, request.pdfPath.c_str(), warmer.Finish());
   if (!request.svgPath.empty()) WritePageSvg(page, request.svgPath.c_str());
   if (!request.pngPath.empty()) WritePagePng(page, request.pngPath.c_str(), request.dpi);
 }

@@ -28,8 +28,11 @@ struct Request {
 // Reads the data and builds the almanac page of the chart of settings. With autoLabels the
 // label corrections are chosen on this page and written to corrections; otherwise they are
 // read from it. Throws Failure for a bad data file.
+class PdfTextWarmer;
+// With warmer, the page's texts are posted to it as they are made, for its PDF.
 void BuildPage(const ChartSettings& settings, const Request& request, bool autoLabels,
-               LabelCorrections& corrections, Page& page, PlacementReport& report);
+               LabelCorrections& corrections, Page& page, PlacementReport& report,
+               PdfTextWarmer* warmer = nullptr);
 
 // Writes the PDF, SVG and PNG the request names, each whole or not at all, with the labels
 // where settings.corrections put them. Throws Failure naming a file that cannot be written.

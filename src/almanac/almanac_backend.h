@@ -6,7 +6,7 @@ namespace traseu::almanac {
 // The almanac module's entry points (libtraseu_almanac.so, pango and cairo): text measured in
 // the page's typeface, and a page painted into a PDF, a PNG or a coverage raster. The core
 // builds the page (compose.cpp) and hands it over flattened into these plain records.
-constexpr int kAlmanacBackendVersion = 10;
+constexpr int kAlmanacBackendVersion = 11;
 // Room for the page's layers in the filter (the core checks that they fit).
 constexpr int kAlmanacLayerSlots = 16;
 
@@ -54,6 +54,8 @@ struct AlmanacDrawing {
   const AlmanacItem* items;
   std::size_t itemCount;
   const AlmanacDrawing* next;  // the PDF's next page, of its own size; null for the last
+  // The PDF's fonts made ready for the first page's texts (openPdfFonts), or null.
+  struct AlmanacPdfFonts* pdfFonts;
 };
 
 // Which items are painted: layers[l] for layer l, one item alone when onlyItem >= 0, with or
@@ -88,6 +90,11 @@ using AlmanacWrite = bool (*)(void* closure, const unsigned char* data, unsigned
 // glyphs it has loaded. One thread at a time uses it; another may have made it.
 struct AlmanacFonts;
 
+// Fonts made ready for painting a PDF page: a font map of its own in which texts were laid
+// out and their outlines loaded on a PDF surface of the page's paper (warmPdfText), so that
+// writePdf, painting them with it, and its processes find them loaded. One thread at a time.
+struct AlmanacPdfFonts;
+
 struct AlmanacBackend {
   int version;
   // A new font map for measuring (null when none can be made), and the end of one.
@@ -103,6 +110,11 @@ struct AlmanacBackend {
   // otherwise (a write that failed among them, whose errno the writer keeps).
   const char* (*writePdf)(const AlmanacDrawing* drawing, const AlmanacPdfPlan* plan,
                           AlmanacWrite write, void* closure);
+  // Fonts for a PDF page of width by height mm (the sheet as drawn; turned as AlmanacDrawing
+  // says), made ready text by text; null when none can be made. Their end, after writePdf.
+  AlmanacPdfFonts* (*openPdfFonts)(double width, double height, int turned);
+  void (*warmPdfText)(AlmanacPdfFonts* fonts, const char* text, double size, int bold, int italic);
+  void (*closePdfFonts)(AlmanacPdfFonts* fonts);
   // Readies the drawing (which must outlive it) for painting over its paper at perMm pixels a
   // millimetre into an image width by height pixels, its paper's top left corner at the image's,
   // in bands of *bandRows rows by up to workers threads at once, each with fonts and pixels of

@@ -24,6 +24,13 @@ struct AlmanacFonts {
   PangoFontMap* map;
 };
 
+// A font map for a PDF page, and the surface of the page's paper it loads its texts on.
+struct AlmanacPdfFonts {
+  PangoFontMap* map;
+  cairo_surface_t* surface;
+  cairo_t* cr;
+};
+
 namespace {
 
 // Millimetres as the context's device units: 25.4 units to the inch. No hinting and no rounding
@@ -253,6 +260,7 @@ const char* PaintPdf(const AlmanacDrawing* d, std::size_t first, std::size_t end
       cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, d->title);
   }
   cairo_t* cr = cairo_create(surface);
+  if (d->pdfFonts != nullptr) cairo_set_user_data(cr, &kFontMapKey, d->pdfFonts->map, nullptr);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   OntoPaper(cr, *d);
   PaintItems(cr, *d, first, end);
@@ -267,6 +275,51 @@ const char* PaintPdf(const AlmanacDrawing* d, std::size_t first, std::size_t end
     Paint(cr, *page, Everything());
   }
   return Reason(FinishCairoStatus(surface, cr));
+}
+
+AlmanacPdfFonts* OpenPdfFonts(double width, double height, int turned) {
+  AlmanacDrawing paper{};
+  paper.width = width;
+  paper.height = height;
+  paper.turned = turned;
+  // Nothing is written: the surface only gives the texts the page's own font options.
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      nullptr, nullptr, PaperWidth(paper) * kPointsPerMm, PaperHeight(paper) * kPointsPerMm);
+  cairo_t* cr = cairo_create(surface);
+  PangoFontMap* map = pango_cairo_font_map_new();
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || map == nullptr) {
+    if (map != nullptr) g_object_unref(map);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  cairo_set_user_data(cr, &kFontMapKey, map, nullptr);
+  cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+  OntoPaper(cr, paper);
+  return new AlmanacPdfFonts{map, surface, cr};
+}
+
+void WarmPdfText(AlmanacPdfFonts* fonts, const char* text, double size, int bold, int italic) {
+  if (fonts == nullptr) return;
+  // Laid out as DrawText lays it out, its outline (a halo's) loaded, nothing painted.
+  PangoContext* context = pango_font_map_create_context(fonts->map);
+  pango_cairo_update_context(fonts->cr, context);
+  SetUpContext(context);
+  PangoLayout* layout = LayOutText(context, text, size, bold, italic);
+  pango_layout_get_baseline(layout);
+  cairo_move_to(fonts->cr, 0, 0);
+  pango_cairo_layout_path(fonts->cr, layout);
+  cairo_new_path(fonts->cr);
+  g_object_unref(layout);
+  g_object_unref(context);
+}
+
+void ClosePdfFonts(AlmanacPdfFonts* fonts) {
+  if (fonts == nullptr) return;
+  cairo_destroy(fonts->cr);
+  cairo_surface_destroy(fonts->surface);
+  g_object_unref(fonts->map);
+  delete fonts;
 }
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -546,6 +599,9 @@ const traseu::almanac::AlmanacBackend traseu_almanac_backend = {
     traseu::almanac::CloseFonts,
     traseu::almanac::MeasureText,
     traseu::almanac::WritePdf,
+    traseu::almanac::OpenPdfFonts,
+    traseu::almanac::WarmPdfText,
+    traseu::almanac::ClosePdfFonts,
     traseu::almanac::OpenPainting,
     traseu::almanac::PaintRows,
     traseu::almanac::ClosePainting,

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "almanac/pdf_text_warmer.h"
 #include "base/backend_loader.h"
 #include "base/failure.h"
 
@@ -58,6 +59,8 @@ PageItem TextItem(const TextFace& face, Layer layer, const std::string& text, do
   item.origin = {x, baseline};
   const Box ink = TextInk(face, text, size, weight, slant);
   item.box = {x + ink.left, baseline + ink.top, x + ink.right, baseline + ink.bottom};
+  if (face.warmer != nullptr)
+    face.warmer->Post(text, size, weight == TextWeight::Bold, slant == TextSlant::Italic);
   return item;
 }
 

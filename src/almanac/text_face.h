@@ -11,9 +11,12 @@ namespace traseu::almanac {
 // that what is measured is what is drawn at every resolution.
 // It holds a font map of its own, which keeps what it has loaded: a thread can make the face
 // ready (WarmUp) and another measure with it after, one at a time.
+class PdfTextWarmer;
 struct TextFace {
   const AlmanacBackend* backend = nullptr;
   AlmanacFonts* fonts = nullptr;
+  // When set, each text item made (TextItem) is posted to it, for the page's PDF.
+  PdfTextWarmer* warmer = nullptr;
   // Loads the module (throws Failure as AlmanacModule does) and opens the face's fonts.
   TextFace();
   ~TextFace();
@@ -35,7 +38,8 @@ void ReadFontConfiguration();
 Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,
             TextSlant slant = TextSlant::Upright);
 
-// A text item with its box filled in: left end at x, baseline at y.
+// A text item with its box filled in: left end at x, baseline at y; posted to the face's
+// warmer when it has one.
 PageItem TextItem(const TextFace& face, Layer layer, const std::string& text, double size,
                   TextWeight weight, double x, double baseline, const Colour& colour,
                   TextSlant slant = TextSlant::Upright);

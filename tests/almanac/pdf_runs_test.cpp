@@ -1,8 +1,8 @@
 // The almanac PDF's first page painted in runs and merged: the runs split the work evenly, the
 // last with the following pages; the merged document renders as the page painted in one
-// surface, pixel for pixel (pdftoppm), on every page, with texts in any run and whether or not
-// another thread runs meanwhile; a plan that does not fit the page gives the one-surface
-// document instead.
+// surface, pixel for pixel (pdftoppm), on every page, with texts in any run, whether or not
+// another thread runs meanwhile and with fonts made ready ahead or not; a plan that does not
+// fit the page gives the one-surface document instead.
 #include "almanac/pdf_runs.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 
 #include "almanac/page.h"
 #include "almanac/page_render.h"
+#include "almanac/pdf_text_warmer.h"
+#include "almanac/text_face.h"
 #include "support/test_support.h"
 
 namespace traseu::almanac {
@@ -298,6 +300,46 @@ TEST_F(PdfRunsFile, AnotherThreadLeavesTheSameDocument) {
   ExpectRendersAsOneSurface(page, {0, 700, texts + 1, texts + 3}, 4, true, {100});
   done.set_value();
   other.join();
+}
+
+// The PDF painted with fonts made ready beforehand (PdfTextWarmer), with the page's texts, with
+// none of them or for the paper turned the other way: the same drawing as without.
+TEST_F(PdfRunsFile, FontsMadeReadyAheadLeaveTheSameDrawing) {
+  const Page page = SmallPage(300);
+  const std::size_t texts = FirstText(page);
+  WritePagePdfInRuns(page, Path("one.pdf").c_str(), {0}, 1);
+  const std::vector<test::Image> one = Render(Path("one.pdf"), 300);
+  ASSERT_EQ(one.size(), 2u);
+  struct Case {
+    const char* what;
+    bool postTexts;
+    bool turned;
+  };
+  const Case cases[] = {
+      {"the page's texts", true, false},
+      {"no text", false, false},
+      {"the other paper", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PdfTextWarmer warmer;
+    warmer.Start(AlmanacModule(), page.width, page.height, c.turned);
+    for (const PageItem& item : page.items) {
+      if (c.postTexts && item.kind == PageItem::Kind::Text)
+        warmer.Post(item.text, item.size, item.weight == TextWeight::Bold,
+                    item.slant == TextSlant::Italic);
+    }
+    AlmanacPdfFonts* fonts = warmer.Finish();
+    ASSERT_NE(fonts, nullptr);
+    for (const std::vector<std::size_t>& starts :
+         {std::vector<std::size_t>{0}, std::vector<std::size_t>{0, texts, texts + 2}}) {
+      WritePagePdfInRuns(page, Path("warm.pdf").c_str(), starts, 4, fonts);
+      const std::vector<test::Image> warm = Render(Path("warm.pdf"), 300);
+      ASSERT_EQ(warm.size(), one.size());
+      for (std::size_t p = 0; p < one.size(); ++p)
+        EXPECT_TRUE(warm[p].rgbPixels == one[p].rgbPixels) << "page " << p + 1;
+    }
+  }
 }
 
 TEST_F(PdfRunsFile, APlanThatDoesNotFitGivesTheOneSurfacePdf) {
