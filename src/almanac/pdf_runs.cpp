@@ -21,32 +21,50 @@ std::vector<std::size_t> PdfRunStarts(const Page& page, int threads) {
   const auto& items = page.items;
   std::vector<double> work(items.size());
   double total = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) total += work[i] = Work(items[i]);
+  double largest = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    total += work[i] = Work(items[i]);
+    largest = std::max(largest, work[i]);
+  }
   // The following pages are painted by the last run.
   double following = 0;
   for (const Page& next : page.following)
     for (const PageItem& item : next.items) following += Work(item);
   total += following;
   const int runs = static_cast<int>(std::min<double>(threads, std::floor(total / kMinPdfRunWork)));
-  if (runs < 2) return {0};
-  const double share = total / runs;
-  // The last run: the following pages, and before them as many of the first page's last items
-  // as make up its share.
-  std::size_t last = items.size();
-  double tail = following;
-  while (last > 0 && tail + work[last - 1] <= share) tail += work[--last];
-  if (last == 0) return {0};
-  // The items before it in runs - 1 runs of equal work: run k begins at the first item with k
-  // shares of that work done before it.
-  const double head = total - tail;
-  std::vector<std::size_t> starts{0};
-  double done = 0;
-  for (std::size_t i = 0; i < last; ++i) {
-    if (i > 0 && done >= head * static_cast<double>(starts.size()) / (runs - 1))
-      starts.push_back(i);
-    done += work[i];
+  if (runs < 2 || items.size() < static_cast<std::size_t>(runs)) return {0};
+  // When run r can start (after r + 1 forks), and, the last, what it does after its items.
+  const auto last = static_cast<std::size_t>(runs) - 1;
+  const auto lead = [&](std::size_t r) {
+    return r < last ? static_cast<double>(r + 1) * kPdfForkWork
+                    : static_cast<double>(last) * kPdfForkWork + kPdfMergeLoadWork;
+  };
+  // All the runs, each filled in order up to the end by, but leaving an item for each run after
+  // it, the last with the rest; empty when the rest does not fit by then.
+  const auto cut = [&](double by) {
+    std::vector<std::size_t> starts{0};
+    double done = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const std::size_t r = starts.size() - 1;
+      const bool full = lead(r) + done + work[i] > by || items.size() - i <= last - r;
+      if (r < last && done > 0 && full) {
+        starts.push_back(i);
+        done = 0;
+      }
+      done += work[i];
+    }
+    if (starts.size() - 1 != last || lead(last) + done + following > by) starts.clear();
+    return starts;
+  };
+  // The earliest end that fits, to within a thousandth of the largest item.
+  double low = 0;
+  double high = total + static_cast<double>(runs) * kPdfForkWork + kPdfMergeLoadWork + largest;
+  while (high - low > largest / 1000 + 1e-9) {
+    const double middle = (low + high) / 2;
+    (cut(middle).empty() ? low : high) = middle;
   }
-  if (last < items.size()) starts.push_back(last);
+  std::vector<std::size_t> starts = cut(high);
+  if (starts.empty()) return {0};
   return starts;
 }
 

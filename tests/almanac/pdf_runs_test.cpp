@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
@@ -140,7 +141,25 @@ double ItemWork(const PageItem& item) {
   }
 }
 
-TEST(PdfRuns, ShareTheWorkWithTheFollowingPagesInTheLastRun) {
+// When a run ends, in work: its items' work after its start, which waits for the forks before
+// it; the last run, the caller's, starts after every fork, paints the following pages too and
+// loads the merge.
+std::vector<double> RunEnds(const Page& page, const std::vector<std::size_t>& starts) {
+  const std::size_t n = starts.size();
+  std::vector<double> ends(n, 0);
+  for (std::size_t r = 0; r < n; ++r) {
+    const bool last = r + 1 == n;
+    ends[r] = last ? static_cast<double>(n - 1) * kPdfForkWork + kPdfMergeLoadWork
+                   : static_cast<double>(r + 1) * kPdfForkWork;
+    if (last)
+      for (const PageItem& item : page.following.at(0).items) ends[r] += ItemWork(item);
+    const std::size_t end = last ? page.items.size() : starts[r + 1];
+    for (std::size_t i = starts[r]; i < end; ++i) ends[r] += ItemWork(page.items[i]);
+  }
+  return ends;
+}
+
+TEST(PdfRuns, CutTheWorkSoThatTheRunsEndTogether) {
   struct Case {
     int discs;
     int threads;
@@ -148,7 +167,7 @@ TEST(PdfRuns, ShareTheWorkWithTheFollowingPagesInTheLastRun) {
   };
   const Case cases[] = {
       {20000, 8, 8}, {20000, 3, 3}, {20000, 1, 1},  // one core: one surface
-      {1200, 8, 2},                                 // too little work for more runs
+      {500, 8, 2},                                  // too little work for more runs
       {10, 8, 1},
   };
   for (const Case& c : cases) {
@@ -159,28 +178,24 @@ TEST(PdfRuns, ShareTheWorkWithTheFollowingPagesInTheLastRun) {
     EXPECT_EQ(starts[0], 0u);
     for (std::size_t r = 1; r < starts.size(); ++r) EXPECT_LT(starts[r - 1], starts[r]);
     if (starts.size() == 1) continue;
-    double following = 0;
-    for (const PageItem& item : page.following.at(0).items) following += ItemWork(item);
-    double total = following;
-    for (const PageItem& item : page.items) total += ItemWork(item);
-    // Each run within two discs' work (8 and a clip each) of an even share: a run ends on a
-    // whole item, and the last one's items leave the rest a little more. The last run paints
-    // the events page too, and the texts before it.
-    for (std::size_t r = 0; r < starts.size(); ++r) {
-      const bool last = r + 1 == starts.size();
-      const std::size_t end = last ? page.items.size() : starts[r + 1];
-      double work = last ? following : 0;
-      for (std::size_t i = starts[r]; i < end; ++i) work += ItemWork(page.items[i]);
-      EXPECT_NEAR(work, total / static_cast<double>(starts.size()), 18) << "run " << r;
-    }
+    // Every run ends within the largest item's work (a text's, 60 and a clip) of the latest:
+    // a run ends on a whole item.
+    const std::vector<double> ends = RunEnds(page, starts);
+    const double latest = *std::max_element(ends.begin(), ends.end());
+    for (std::size_t r = 0; r < ends.size(); ++r)
+      EXPECT_GT(ends[r], latest - (kPdfTextWork + 1)) << "run " << r;
+    // And the latest no later than an even share of all the work and waits, and an item.
+    double all = 0;
+    for (const double end : ends) all += end;
+    EXPECT_LE(latest, all / static_cast<double>(ends.size()) + kPdfTextWork + 1);
   }
 }
 
 TEST(PdfRuns, ShareTheTextsAmongTheRuns) {
   Page page = SmallPage(2000);
-  for (int i = 0; i < 200; ++i)
+  for (int i = 0; i < 400; ++i)
     page.items.push_back(
-        Text(Layer::StarNames, "Aldebaran", 10 + i % 19 * 10, 20 + i / 19 * 10, 0.2));
+        Text(Layer::StarNames, "Aldebaran", 10 + i % 19 * 10, 20 + i / 19 * 5, 0.2));
   const std::vector<std::size_t> starts = PdfRunStarts(page, 8);
   ASSERT_EQ(starts.size(), 8u);
   std::size_t runsWithText = 0;
@@ -193,7 +208,7 @@ TEST(PdfRuns, ShareTheTextsAmongTheRuns) {
       }
     }
   }
-  // 200 texts of 120 against 2,000 discs of about 6.5: the texts make up most of the work.
+  // 400 texts of 60 against 2,000 discs of about 6.5: the texts make up most of the work.
   EXPECT_GE(runsWithText, 5u);
 }
 
