@@ -151,7 +151,7 @@ void WriteFiles(const ChartSettings& settings, const Request& request) {
   PdfTextWarmer warmer;
   BuildPage(settings, request, false, corrections, page, report,
             request.pdfPath.empty() ? nullptr : &warmer);
-  if (!request.pdfPath.empty()) WritePagePdf(page, request.pdfPath.c_str(), warmer.Finish());
+  if (!request.pdfPath.empty()) WritePagePdf(page, request.pdfPath.c_str(), &warmer);
   if (!request.svgPath.empty()) WritePageSvg(page, request.svgPath.c_str());
   if (!request.pngPath.empty()) WritePagePng(page, request.pngPath.c_str(), request.dpi);
 }

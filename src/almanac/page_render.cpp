@@ -123,16 +123,17 @@ double PaperHeight(const Page& page) { return page.turned ? page.width : page.he
 
 int PngSide(double mm, int dpi) { return std::max(1L, std::lround(mm * dpi / 25.4)); }
 
-void WritePagePdf(const Page& page, const char* path, AlmanacPdfFonts* fonts) {
+void WritePagePdf(const Page& page, const char* path, PdfTextWarmer* warmer) {
   const int threads = static_cast<int>(WorkThreads());
-  WritePagePdfInRuns(page, path, PdfRunStarts(page, threads), threads, fonts);
+  WritePagePdfInRuns(page, path, PdfRunStarts(page, threads), threads, warmer);
 }
 
 void WritePagePdfInRuns(const Page& page, const char* path, const std::vector<std::size_t>& starts,
-                        int threads, AlmanacPdfFonts* fonts) {
+                        int threads, PdfTextWarmer* warmer) {
   FlatPage flat;
   Flatten(page, flat);
-  flat.drawing.pdfFonts = fonts;
+  // The warmer's last texts are loaded meanwhile.
+  flat.drawing.pdfFonts = warmer != nullptr ? warmer->Finish() : nullptr;
   // The following pages, each flattened, chained behind the first.
   std::vector<FlatPage> more(page.following.size());
   for (std::size_t i = 0; i < more.size(); ++i) Flatten(page.following[i], more[i]);

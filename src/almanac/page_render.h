@@ -4,6 +4,7 @@
 
 #include "almanac/almanac_backend.h"
 #include "almanac/page.h"
+#include "almanac/pdf_text_warmer.h"
 
 namespace traseu::almanac {
 
@@ -61,13 +62,13 @@ constexpr int kPngBandRows = 32;
 // kPngBandRows rows on WorkThreads threads: the pixels of one image of the whole page), whole or
 // not at all.
 // Throws Failure naming the file when it cannot be written. The PDF's first page is painted in
-// the runs of PdfRunStarts on WorkThreads processes, its texts with fonts when given (made
-// ready for them by a PdfTextWarmer).
-void WritePagePdf(const Page& page, const char* path, AlmanacPdfFonts* fonts = nullptr);
+// the runs of PdfRunStarts on WorkThreads processes, its texts with the fonts of warmer when
+// given (finished once the page is flattened, before the runs start).
+void WritePagePdf(const Page& page, const char* path, PdfTextWarmer* warmer = nullptr);
 void WritePagePng(const Page& page, const char* path, int dpi);
 // The PDF as WritePagePdf writes it, its first page painted in the runs from starts (the runs'
 // first items, see AlmanacPdfPlan) on up to threads threads; starts {0}: in one surface.
 void WritePagePdfInRuns(const Page& page, const char* path, const std::vector<std::size_t>& starts,
-                        int threads, AlmanacPdfFonts* fonts = nullptr);
+                        int threads, PdfTextWarmer* warmer = nullptr);
 
 }  // namespace traseu::almanac

@@ -32,9 +32,10 @@ TextFace::TextFace() : backend(&AlmanacModule()), fonts(backend->openFonts()) {
 TextFace::~TextFace() { backend->closeFonts(fonts); }
 
 void WarmUp(const TextFace& face) {
-  for (const TextWeight weight : {TextWeight::Normal, TextWeight::Bold})
-    for (const TextSlant slant : {TextSlant::Upright, TextSlant::Italic})
-      TextInk(face, "0", 6, weight, slant);
+  // The page sets no bold italic.
+  TextInk(face, "0", 6, TextWeight::Normal);
+  TextInk(face, "0", 6, TextWeight::Bold);
+  TextInk(face, "0", 6, TextWeight::Normal, TextSlant::Italic);
 }
 
 Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,

@@ -24,7 +24,7 @@ struct TextFace {
   TextFace& operator=(const TextFace&) = delete;
 };
 
-// Measures a text in each weight and slant, so that the font configuration is read and the
+// Measures a text upright, bold and italic, so that the font configuration is read and the
 // fonts are found and opened before the page is composed: a thread does it while the sky is
 // gathered.
 void WarmUp(const TextFace& face);

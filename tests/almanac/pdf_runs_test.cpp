@@ -344,11 +344,10 @@ TEST_F(PdfRunsFile, FontsMadeReadyAheadLeaveTheSameDrawing) {
         warmer.Post(item.text, item.size, item.weight == TextWeight::Bold,
                     item.slant == TextSlant::Italic);
     }
-    AlmanacPdfFonts* fonts = warmer.Finish();
-    ASSERT_NE(fonts, nullptr);
+    ASSERT_NE(warmer.Finish(), nullptr);
     for (const std::vector<std::size_t>& starts :
          {std::vector<std::size_t>{0}, std::vector<std::size_t>{0, texts, texts + 2}}) {
-      WritePagePdfInRuns(page, Path("warm.pdf").c_str(), starts, 4, fonts);
+      WritePagePdfInRuns(page, Path("warm.pdf").c_str(), starts, 4, &warmer);
       const std::vector<test::Image> warm = Render(Path("warm.pdf"), 300);
       ASSERT_EQ(warm.size(), one.size());
       for (std::size_t p = 0; p < one.size(); ++p)
