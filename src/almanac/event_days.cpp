@@ -1,6 +1,8 @@
 #include "almanac/event_days.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "almanac/page_geometry.h"
 #include "almanac/page_items.h"
@@ -59,12 +61,22 @@ bool SaidByDateLabel(const EventMark& m, const DateMarks& dateMarks, double s) {
   return false;
 }
 
+// A place tried for a day: its cost without the nearness to another point, its distance from
+// the point, the move there, and its rank in rows from the top left.
+struct Try {
+  double base;
+  double distance;
+  Point d;
+  int order;
+};
+
 }  // namespace
 
 void PlaceEventDays(const Furnishing& c, const std::vector<EventMark>& marks,
                     const DateMarks& dateMarks, Clutter& clutter, PlacementReport& report) {
   const double s = c.layout.scale;
   const int steps = static_cast<int>(std::lround(kEventDayReach / kGridStep));
+  std::vector<Try> scratch;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const EventMark& m = marks[i];
     if (!m.shown || SaidByDateLabel(m, dateMarks, s)) continue;
@@ -77,32 +89,46 @@ void PlaceEventDays(const Furnishing& c, const std::vector<EventMark>& marks,
     const Clutter near = Near(clutter, Grow(rest.box, kEventDayReach * s));
     const std::vector<Point> others = OtherPoints(marks, i, dateMarks);
     const Box* frame = &c.layout.frame[m.strip];
-    double best = 1e300;
-    Point move;
-    bool found = false;
+    // The place of least cost, the first in rows from the top left among equals. The places
+    // are tried cheapest first by their cost without the nearness to another point (which only
+    // adds to it), so that the search stops at the first that wins: the places beyond cannot
+    // do better.
+    const int side = 2 * steps + 1;
+    std::vector<Try>& tries = scratch;
+    tries.clear();
     for (int iy = -steps; iy <= steps; ++iy) {
       for (int ix = -steps; ix <= steps; ++ix) {
         const Point d{ix * kGridStep * s, iy * kGridStep * s};
-        const Box box = Shift(rest.box, d);
-        const double distance = DistanceToBox(m.point, box);
-        // The nearness to another point only adds to the cost: a place that loses without it
-        // is passed over without looking at the others.
-        const double base = distance + 0.02 * Length(d);
-        if (base >= best) continue;
-        const double cost = base + (NearerToAnother(others, m.point, box, distance, s) ? 4 * s : 0);
-        if (cost >= best) continue;
-        if (HoldingFrame(c.layout, box, kClearance * s) != frame) continue;
-        if (!Clear(near, box, kClearance * s, kTextGap * s)) continue;
-        if (distance > kLeaderFrom * s) {
-          Point start;
-          Point end;
-          Leader(m.point, box, s, start, end);
-          if (LeaderCrossesTexts(near, start, end)) continue;
-        }
-        best = cost;
-        move = d;
-        found = true;
+        const double distance = DistanceToBox(m.point, Shift(rest.box, d));
+        tries.push_back(
+            {distance + 0.02 * Length(d), distance, d, (iy + steps) * side + (ix + steps)});
       }
+    }
+    std::sort(tries.begin(), tries.end(), [](const Try& a, const Try& b) {
+      return a.base != b.base ? a.base < b.base : a.order < b.order;
+    });
+    double best = 1e300;
+    int bestOrder = 0;
+    Point move;
+    bool found = false;
+    for (const Try& t : tries) {
+      if (t.base > best) break;
+      const Box box = Shift(rest.box, t.d);
+      const double cost =
+          t.base + (NearerToAnother(others, m.point, box, t.distance, s) ? 4 * s : 0);
+      if (cost > best || (cost == best && t.order > bestOrder)) continue;
+      if (HoldingFrame(c.layout, box, kClearance * s) != frame) continue;
+      if (!Clear(near, box, kClearance * s, kTextGap * s)) continue;
+      if (t.distance > kLeaderFrom * s) {
+        Point start;
+        Point end;
+        Leader(m.point, box, s, start, end);
+        if (LeaderCrossesTexts(near, start, end)) continue;
+      }
+      best = cost;
+      bestOrder = t.order;
+      move = t.d;
+      found = true;
     }
     if (!found) {
       ++report.eventDaysDropped;
