@@ -91,12 +91,12 @@ void ComposeFitted(const ChartSettings& settings, const Request& request, Page& 
   }
 }
 
-// The text face, made ready while the sky is read, and taken when the first page is composed.
+// The text face, made ready while the sky is read and the page's first layers are composed.
 // The module is loaded here, before the sky's threads: no thread can start while a library
 // loads (the loader holds its lock), and they would wait. The font configuration is read on a
-// thread meanwhile, and the face is made ready on it after (WarmUp): the fonts the page is
-// composed with are those it opened. A module that cannot be loaded is told when the face is
-// taken, after the sky's own failures.
+// thread meanwhile, and the face is opened and made ready on it after (OpenFace): the page's
+// first text waits for it. A module that cannot be loaded is told then, after the sky's own
+// failures.
 class TypefaceReady {
  public:
   TypefaceReady() : configuring_(StartAside(ReadFontConfiguration)) {
@@ -104,22 +104,16 @@ class TypefaceReady {
       AlmanacModule();
     } catch (const Failure&) {
     }
-    warming_ = StartAside([this] {
+    face_.ready = StartAside([this] {
       configuring_.get();
-      auto face = std::make_unique<TextFace>();
-      WarmUp(*face);
-      return face;
+      OpenFace(face_);
     });
   }
-  TextFace& Get() {
-    if (!face_) face_ = warming_.get();
-    return *face_;
-  }
+  TextFace& Get() { return face_; }
 
  private:
   std::future<void> configuring_;
-  std::future<std::unique_ptr<TextFace>> warming_;
-  std::unique_ptr<TextFace> face_;
+  TextFace face_{TextFace::Later{}};
 };
 
 }  // namespace
@@ -133,7 +127,7 @@ void BuildPage(const ChartSettings& settings, const Request& request, bool autoL
     corrections = given;
     TextFace& f = face.Get();
     if (warmer != nullptr) {
-      warmer->Start(*f.backend, laid.layout.width, laid.layout.height, laid.layout.turned);
+      warmer->Start(AlmanacModule(), laid.layout.width, laid.layout.height, laid.layout.turned);
       f.warmer = warmer;
     }
     ComposePage(laid.shown, laid.content, laid.layout, {request.print, request.trackDots}, f,

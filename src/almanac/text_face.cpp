@@ -29,17 +29,26 @@ TextFace::TextFace() : backend(&AlmanacModule()), fonts(backend->openFonts()) {
   if (fonts == nullptr) throw Failure("Harta almanah nu se poate desena: fonturile nu se deschid.");
 }
 
-TextFace::~TextFace() { backend->closeFonts(fonts); }
+TextFace::~TextFace() {
+  if (ready.valid()) ready.wait();
+  if (backend != nullptr) backend->closeFonts(fonts);
+}
 
-void WarmUp(const TextFace& face) {
+void OpenFace(TextFace& face) {
+  face.backend = &AlmanacModule();
+  face.fonts = face.backend->openFonts();
+  if (face.fonts == nullptr)
+    throw Failure("Harta almanah nu se poate desena: fonturile nu se deschid.");
   // The page sets no bold italic.
-  TextInk(face, "0", 6, TextWeight::Normal);
-  TextInk(face, "0", 6, TextWeight::Bold);
-  TextInk(face, "0", 6, TextWeight::Normal, TextSlant::Italic);
+  double box[4];
+  face.backend->measureText(face.fonts, "0", 6, 0, 0, box);
+  face.backend->measureText(face.fonts, "0", 6, 1, 0, box);
+  face.backend->measureText(face.fonts, "0", 6, 0, 1, box);
 }
 
 Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,
             TextSlant slant) {
+  if (face.ready.valid()) face.ready.get();
   double box[4] = {0, 0, 0, 0};
   face.backend->measureText(face.fonts, text.c_str(), size, weight == TextWeight::Bold ? 1 : 0,
                             slant == TextSlant::Italic ? 1 : 0, box);

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <string>
 
 #include "almanac/almanac_backend.h"
@@ -17,17 +18,24 @@ struct TextFace {
   AlmanacFonts* fonts = nullptr;
   // When set, each text item made (TextItem) is posted to it, for the page's PDF.
   PdfTextWarmer* warmer = nullptr;
+  // When valid, the work that fills backend and fonts in (OpenFace on a thread of its own):
+  // the first measure waits for it, and throws what it threw.
+  mutable std::future<void> ready;
   // Loads the module (throws Failure as AlmanacModule does) and opens the face's fonts.
   TextFace();
+  // A face to be filled in by OpenFace, as ready says.
+  struct Later {};
+  explicit TextFace(Later) {}
   ~TextFace();
   TextFace(const TextFace&) = delete;
   TextFace& operator=(const TextFace&) = delete;
 };
 
-// Measures a text upright, bold and italic, so that the font configuration is read and the
-// fonts are found and opened before the page is composed: a thread does it while the sky is
-// gathered.
-void WarmUp(const TextFace& face);
+// Fills a face made Later in: loads the module (throws Failure as AlmanacModule does), opens
+// the fonts and measures a text upright, bold and italic, so that the font configuration is
+// read and the fonts are found and opened before the page's texts are measured. A thread does
+// it while the sky is gathered and the page's first layers are composed.
+void OpenFace(TextFace& face);
 
 // Reads the font configuration (fontconfig's files, some 3 ms) on the calling thread, so that
 // a thread can do it while the almanac module loads on another; the library stays loaded for
