@@ -76,7 +76,17 @@ void PlaceEventDays(const Furnishing& c, const std::vector<EventMark>& marks,
                     const DateMarks& dateMarks, Clutter& clutter, PlacementReport& report) {
   const double s = c.layout.scale;
   const int steps = static_cast<int>(std::lround(kEventDayReach / kGridStep));
-  std::vector<Try> scratch;
+  // The moves tried, and their share of the cost, the same for every day.
+  std::vector<Point> moves;
+  std::vector<double> moveCosts;
+  for (int iy = -steps; iy <= steps; ++iy) {
+    for (int ix = -steps; ix <= steps; ++ix) {
+      const Point d{ix * kGridStep * s, iy * kGridStep * s};
+      moves.push_back(d);
+      moveCosts.push_back(0.02 * Length(d));
+    }
+  }
+  std::vector<Try> tries;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const EventMark& m = marks[i];
     if (!m.shown || SaidByDateLabel(m, dateMarks, s)) continue;
@@ -93,25 +103,23 @@ void PlaceEventDays(const Furnishing& c, const std::vector<EventMark>& marks,
     // are tried cheapest first by their cost without the nearness to another point (which only
     // adds to it), so that the search stops at the first that wins: the places beyond cannot
     // do better.
-    const int side = 2 * steps + 1;
-    std::vector<Try>& tries = scratch;
     tries.clear();
-    for (int iy = -steps; iy <= steps; ++iy) {
-      for (int ix = -steps; ix <= steps; ++ix) {
-        const Point d{ix * kGridStep * s, iy * kGridStep * s};
-        const double distance = DistanceToBox(m.point, Shift(rest.box, d));
-        tries.push_back(
-            {distance + 0.02 * Length(d), distance, d, (iy + steps) * side + (ix + steps)});
-      }
+    for (std::size_t k = 0; k < moves.size(); ++k) {
+      const double distance = DistanceToBox(m.point, Shift(rest.box, moves[k]));
+      tries.push_back({distance + moveCosts[k], distance, moves[k], static_cast<int>(k)});
     }
-    std::sort(tries.begin(), tries.end(), [](const Try& a, const Try& b) {
-      return a.base != b.base ? a.base < b.base : a.order < b.order;
-    });
+    // A heap, cheapest on top: only the places up to the winner are taken off it in order.
+    const auto later = [](const Try& a, const Try& b) {
+      return a.base != b.base ? a.base > b.base : a.order > b.order;
+    };
+    std::make_heap(tries.begin(), tries.end(), later);
     double best = 1e300;
     int bestOrder = 0;
     Point move;
     bool found = false;
-    for (const Try& t : tries) {
+    for (auto end = tries.end(); end != tries.begin(); --end) {
+      std::pop_heap(tries.begin(), end, later);
+      const Try& t = *(end - 1);
       if (t.base > best) break;
       const Box box = Shift(rest.box, t.d);
       const double cost =

@@ -35,6 +35,10 @@ inline bool Inside(const Box& inner, const Box& outer) {
 inline double DistanceToBox(Point p, const Box& b) {
   const double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
   const double dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
+  // hypot of a side and nought is that side exactly; std::hypot is slow for it (it sets and
+  // restores the rounding mode), and most of the places tried lie level with the point.
+  if (dx == 0) return dy;
+  if (dy == 0) return dx;
   return std::hypot(dx, dy);
 }
 // The point of the box nearest to p.
