@@ -104,16 +104,34 @@ class TypefaceReady {
       AlmanacModule();
     } catch (const Failure&) {
     }
-    face_.ready = StartAside([this] {
+    face_.ready = StartAside([this, ahead = ahead_.get_future().share()] {
       configuring_.get();
       OpenFace(face_);
+      // Then the texts the page measures first, once they are known (Ahead); none when the
+      // face goes before.
+      try {
+        MeasureAhead(face_, ahead.get());
+      } catch (const std::future_error&) {
+      }
     });
   }
-  TextFace& Get() { return face_; }
+  // Hands the face's thread the texts to measure ahead, once; before the page's first text.
+  void Ahead(std::vector<TextAhead> texts) {
+    if (aheadGiven_) return;
+    aheadGiven_ = true;
+    ahead_.set_value(std::move(texts));
+  }
+  TextFace& Get() {
+    Ahead({});
+    return face_;
+  }
 
  private:
   std::future<void> configuring_;
   TextFace face_{TextFace::Later{}};
+  // Last, so that it goes first: the face's thread, waiting for it, then ends.
+  std::promise<std::vector<TextAhead>> ahead_;
+  bool aheadGiven_ = false;
 };
 
 }  // namespace
@@ -125,6 +143,7 @@ void BuildPage(const ChartSettings& settings, const Request& request, bool autoL
   const LabelCorrections given = corrections;
   ComposeFitted(settings, request, page, [&](const Laid& laid, Page& out) {
     corrections = given;
+    face.Ahead(TitleTextsAhead(laid.shown, nullptr, laid.layout.scale, laid.content.equinox));
     TextFace& f = face.Get();
     if (warmer != nullptr) {
       warmer->Start(AlmanacModule(), laid.layout.width, laid.layout.height, laid.layout.turned);

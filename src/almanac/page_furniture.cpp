@@ -53,17 +53,21 @@ struct TitleTexts {
   std::string track;
 };
 
-TitleTexts TitleTextsOf(const Furnishing& c, double starsEquinox) {
-  const char* name = c.heading != nullptr ? c.heading : PlanetName(c.settings.planet);
+TitleTexts TitleTextsOf(const ChartSettings& settings, const char* heading, double starsEquinox) {
+  const char* name = heading != nullptr ? heading : PlanetName(settings.planet);
   TitleTexts texts;
   texts.title =
-      (name != nullptr ? std::string(name) + " " : std::string()) + std::to_string(c.settings.year);
+      (name != nullptr ? std::string(name) + " " : std::string()) + std::to_string(settings.year);
   // The stars' frame, then the track's: the method's own (the mean one is of date, the
   // precise one J2000) unless an equinox was given.
-  texts.stars = StarsSentence(c.settings.limitingMagnitude, starsEquinox);
-  texts.track = TrackSentence(c.settings.ephemeris == EphemerisMethod::Precise,
-                              c.settings.equinox != kMethodEquinox ? c.settings.equinox : 0);
+  texts.stars = StarsSentence(settings.limitingMagnitude, starsEquinox);
+  texts.track = TrackSentence(settings.ephemeris == EphemerisMethod::Precise,
+                              settings.equinox != kMethodEquinox ? settings.equinox : 0);
   return texts;
+}
+
+TitleTexts TitleTextsOf(const Furnishing& c, double starsEquinox) {
+  return TitleTextsOf(c.settings, c.heading, starsEquinox);
 }
 
 }  // namespace
@@ -186,6 +190,17 @@ void AddScales(const Furnishing& c, const GridValues& grid) {
              middle - (item.box.top + item.box.bottom) / 2);
     c.page.items.push_back(std::move(item));
   }
+}
+
+std::vector<TextAhead> TitleTextsAhead(const ChartSettings& settings, const char* heading,
+                                       double scale, double starsEquinox) {
+  const TitleTexts texts = TitleTextsOf(settings, heading, starsEquinox);
+  const double title = kTitleSize * scale;
+  const double subtitle = kSubtitleSize * scale;
+  return {{texts.title, title, TextWeight::Bold, TextSlant::Upright},
+          {texts.stars, subtitle, TextWeight::Normal, TextSlant::Upright},
+          {texts.track, subtitle, TextWeight::Normal, TextSlant::Upright},
+          {texts.stars + " " + texts.track, subtitle, TextWeight::Normal, TextSlant::Upright}};
 }
 
 double TitleRight(const Furnishing& c, double starsEquinox) {

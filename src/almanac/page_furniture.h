@@ -57,6 +57,11 @@ constexpr double kTitleKeyGap = 5;
 // the paper's left.
 double TitleRight(const Furnishing& c, double starsEquinox);
 
+// The titles' texts as TitleRight and AddTitles measure them first, for a layout of scale: so
+// that a face can be made ready for them ahead (TypefaceReady).
+std::vector<TextAhead> TitleTextsAhead(const ChartSettings& settings, const char* heading,
+                                       double scale, double starsEquinox);
+
 // The planet's Romanian name (or c.heading) and the year, and a subtitle naming the stars' equinox
 // (starsEquinox, a Julian year) and the ephemeris and frame of the track: on one line when it
 // ends kTitleKeyGap short of keyLeft, else on two, at the largest size from 7.5 points down to

@@ -46,6 +46,15 @@ void OpenFace(TextFace& face) {
   face.backend->measureText(face.fonts, "0", 6, 0, 1, box);
 }
 
+void MeasureAhead(const TextFace& face, const std::vector<TextAhead>& texts) {
+  double box[4];
+  for (const TextAhead& t : texts) {
+    face.backend->measureText(face.fonts, t.text.c_str(), t.size,
+                              t.weight == TextWeight::Bold ? 1 : 0,
+                              t.slant == TextSlant::Italic ? 1 : 0, box);
+  }
+}
+
 Box TextInk(const TextFace& face, const std::string& text, double size, TextWeight weight,
             TextSlant slant) {
   if (face.ready.valid()) face.ready.get();

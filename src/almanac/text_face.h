@@ -1,6 +1,7 @@
 #pragma once
 #include <future>
 #include <string>
+#include <vector>
 
 #include "almanac/almanac_backend.h"
 #include "almanac/page.h"
@@ -31,11 +32,23 @@ struct TextFace {
   TextFace& operator=(const TextFace&) = delete;
 };
 
+// A text as it will be measured: a face can be made ready for it ahead.
+struct TextAhead {
+  std::string text;
+  double size;  // points
+  TextWeight weight;
+  TextSlant slant;
+};
+
 // Fills a face made Later in: loads the module (throws Failure as AlmanacModule does), opens
 // the fonts and measures a text upright, bold and italic, so that the font configuration is
 // read and the fonts are found and opened before the page's texts are measured. A thread does
 // it while the sky is gathered and the page's first layers are composed.
 void OpenFace(TextFace& face);
+
+// Measures the texts with a face made Later, on the thread that fills it in (after OpenFace),
+// so that the fonts and glyphs they need are loaded when the page measures them.
+void MeasureAhead(const TextFace& face, const std::vector<TextAhead>& texts);
 
 // Reads the font configuration (fontconfig's files, some 3 ms) on the calling thread, so that
 // a thread can do it while the almanac module loads on another; the library stays loaded for
