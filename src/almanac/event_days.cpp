@@ -31,9 +31,14 @@ std::vector<Point> OtherPoints(const std::vector<EventMark>& marks, std::size_t 
 
 bool NearerToAnother(const std::vector<Point>& others, Point own, const Box& box, double distance,
                      double s) {
+  const double reach = distance + 1.0 * s;
   for (const Point& p : others) {
+    // A point whose larger side from the box is already out of reach is: the distance is no
+    // less (hypot never rounds below it).
+    if (std::max({box.left - p.x, p.x - box.right, box.top - p.y, p.y - box.bottom}) >= reach)
+      continue;
     if (Length(Sub(p, own)) < 1e-6) continue;  // the same point
-    if (DistanceToBox(p, box) < distance + 1.0 * s) return true;
+    if (DistanceToBox(p, box) < reach) return true;
   }
   return false;
 }
@@ -61,11 +66,11 @@ bool SaidByDateLabel(const EventMark& m, const DateMarks& dateMarks, double s) {
   return false;
 }
 
-// A place tried for a day: its cost without the nearness to another point, its distance from
-// the point, the move there, and its rank in rows from the top left.
+// A place tried for a day: a bound below its cost without the nearness to another point, the
+// move's share of that cost, the move, and its rank in rows from the top left.
 struct Try {
-  double base;
-  double distance;
+  double bound;
+  double moveCost;
   Point d;
   int order;
 };
@@ -103,14 +108,17 @@ void PlaceEventDays(const Furnishing& c, const std::vector<EventMark>& marks,
     // are tried cheapest first by their cost without the nearness to another point (which only
     // adds to it), so that the search stops at the first that wins: the places beyond cannot
     // do better.
+    // A heap on a bound of each place's base cost (its distance no less than the larger of
+    // its two sides): only the places that could still win are taken off it and worked out.
     tries.clear();
     for (std::size_t k = 0; k < moves.size(); ++k) {
-      const double distance = DistanceToBox(m.point, Shift(rest.box, moves[k]));
-      tries.push_back({distance + moveCosts[k], distance, moves[k], static_cast<int>(k)});
+      const Box box = Shift(rest.box, moves[k]);
+      const double side = std::max({box.left - m.point.x, m.point.x - box.right,
+                                    box.top - m.point.y, m.point.y - box.bottom, 0.0});
+      tries.push_back({side + moveCosts[k], moveCosts[k], moves[k], static_cast<int>(k)});
     }
-    // A heap, cheapest on top: only the places up to the winner are taken off it in order.
     const auto later = [](const Try& a, const Try& b) {
-      return a.base != b.base ? a.base > b.base : a.order > b.order;
+      return a.bound != b.bound ? a.bound > b.bound : a.order > b.order;
     };
     std::make_heap(tries.begin(), tries.end(), later);
     double best = 1e300;
@@ -120,14 +128,16 @@ void PlaceEventDays(const Furnishing& c, const std::vector<EventMark>& marks,
     for (auto end = tries.end(); end != tries.begin(); --end) {
       std::pop_heap(tries.begin(), end, later);
       const Try& t = *(end - 1);
-      if (t.base > best) break;
+      if (t.bound > best) break;
+      const double distance = DistanceToBox(m.point, Shift(rest.box, t.d));
+      const double base = distance + t.moveCost;
+      if (base > best) continue;
       const Box box = Shift(rest.box, t.d);
-      const double cost =
-          t.base + (NearerToAnother(others, m.point, box, t.distance, s) ? 4 * s : 0);
+      const double cost = base + (NearerToAnother(others, m.point, box, distance, s) ? 4 * s : 0);
       if (cost > best || (cost == best && t.order > bestOrder)) continue;
       if (HoldingFrame(c.layout, box, kClearance * s) != frame) continue;
       if (!Clear(near, box, kClearance * s, kTextGap * s)) continue;
-      if (t.distance > kLeaderFrom * s) {
+      if (distance > kLeaderFrom * s) {
         Point start;
         Point end;
         Leader(m.point, box, s, start, end);
