@@ -74,11 +74,35 @@ std::vector<SkyPlace> CutSide(const std::vector<SkyPlace>& in, bool x, double li
   return out;
 }
 
+// Whether CutSide would keep every point of poly as it is (all on the kept side), or none.
+enum class SideHolds { All, None, Some };
+SideHolds Holds(const std::vector<SkyPlace>& poly, bool x, double limit, double sign) {
+  bool any = false;
+  bool all = true;
+  for (const SkyPlace& p : poly) {
+    const bool kept = sign * ((x ? p.alpha : p.delta) - limit) >= 0;
+    any = any || kept;
+    all = all && kept;
+  }
+  return all ? SideHolds::All : any ? SideHolds::Some : SideHolds::None;
+}
+
 std::vector<SkyPlace> CutToRect(std::vector<SkyPlace> poly, const SkyRect& r) {
-  poly = CutSide(poly, true, r.left, 1);
-  poly = CutSide(poly, true, r.right, -1);
-  poly = CutSide(poly, false, r.top, 1);
-  return CutSide(poly, false, r.bottom, -1);
+  // A side that keeps every point leaves the polygon as it is, one that keeps none leaves
+  // nothing: most of a field's Milky Way lies wholly off it, and the cut is only made where it
+  // crosses.
+  const struct {
+    bool x;
+    double limit;
+    double sign;
+  } sides[] = {{true, r.left, 1}, {true, r.right, -1}, {false, r.top, 1}, {false, r.bottom, -1}};
+  for (const auto& side : sides) {
+    if (poly.empty()) break;
+    const SideHolds holds = Holds(poly, side.x, side.limit, side.sign);
+    if (holds == SideHolds::None) return {};
+    if (holds == SideHolds::Some) poly = CutSide(poly, side.x, side.limit, side.sign);
+  }
+  return poly;
 }
 
 }  // namespace
