@@ -27,11 +27,13 @@ void PdfTextWarmer::Start(const AlmanacBackend& module, double width, double hei
   }
 }
 
-void PdfTextWarmer::Post(const std::string& text, double size, bool bold, bool italic) {
-  if (!thread_.joinable()) return;
+void PdfTextWarmer::Post(const PageItem& item) {
+  if (!thread_.joinable() || item.kind != PageItem::Kind::Text || item.layer == Layer::EventsTable)
+    return;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    texts_.push_back({text, size, bold, italic});
+    texts_.push_back(
+        {item.text, item.size, item.weight == TextWeight::Bold, item.slant == TextSlant::Italic});
   }
   posted_.notify_one();
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "almanac/almanac_backend.h"
+#include "almanac/page.h"
 
 namespace traseu::almanac {
 
@@ -26,8 +27,10 @@ class PdfTextWarmer {
   // another paper starts over. Nothing when the fonts or the thread cannot be made: the texts
   // are then loaded as they are painted.
   void Start(const AlmanacBackend& module, double width, double height, bool turned);
-  // Hands a text (points, bold, italic) to the thread; nothing when it has not started.
-  void Post(const std::string& text, double size, bool bold, bool italic);
+  // Hands a text item to the thread; nothing when it has not started, for an item that is no
+  // text, and for the events table's: composed last and painted last, by the caller's run
+  // after its own items, loading it ahead would only hold the runs' start back.
+  void Post(const PageItem& item);
   // Waits for the thread to load every text posted and end; the fonts, null when there are
   // none, stay this warmer's until it goes.
   AlmanacPdfFonts* Finish();

@@ -78,10 +78,7 @@ PageItem TextItem(const TextFace& face, Layer layer, const std::string& text, do
   item.origin = {x, baseline};
   const Box ink = TextInk(face, text, size, weight, slant);
   item.box = {x + ink.left, baseline + ink.top, x + ink.right, baseline + ink.bottom};
-  // The events table, composed last, is painted last, by the caller's run after its own items:
-  // loading its texts ahead would only hold the runs' start back.
-  if (face.warmer != nullptr && layer != Layer::EventsTable)
-    face.warmer->Post(text, size, weight == TextWeight::Bold, slant == TextSlant::Italic);
+  if (face.warmer != nullptr) face.warmer->Post(item);
   return item;
 }
 

@@ -60,7 +60,7 @@ Box TextInk(const TextFace& face, const std::string& text, double size, TextWeig
             TextSlant slant = TextSlant::Upright);
 
 // A text item with its box filled in: left end at x, baseline at y; posted to the face's
-// warmer when it has one, but for the events table's.
+// warmer when it has one.
 PageItem TextItem(const TextFace& face, Layer layer, const std::string& text, double size,
                   TextWeight weight, double x, double baseline, const Colour& colour,
                   TextSlant slant = TextSlant::Upright);

@@ -339,11 +339,8 @@ TEST_F(PdfRunsFile, FontsMadeReadyAheadLeaveTheSameDrawing) {
     SCOPED_TRACE(c.what);
     PdfTextWarmer warmer;
     warmer.Start(AlmanacModule(), page.width, page.height, c.turned);
-    for (const PageItem& item : page.items) {
-      if (c.postTexts && item.kind == PageItem::Kind::Text)
-        warmer.Post(item.text, item.size, item.weight == TextWeight::Bold,
-                    item.slant == TextSlant::Italic);
-    }
+    if (c.postTexts)
+      for (const PageItem& item : page.items) warmer.Post(item);
     ASSERT_NE(warmer.Finish(), nullptr);
     for (const std::vector<std::size_t>& starts :
          {std::vector<std::size_t>{0}, std::vector<std::size_t>{0, texts, texts + 2}}) {
