@@ -68,6 +68,32 @@ double Median(std::vector<double>& v) {
   return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+// Two runs timed side by side: the medians of each (ms) and the first's largest peak memory
+// (kB).
+struct SideBySide {
+  double firstMs = 0;
+  double secondMs = 0;
+  long firstPeakKb = 0;
+};
+
+// Runs first and second in turn once for each of the state's iterations, so that both see the
+// same load of the machine; a failed run skips the benchmark with an error.
+SideBySide TimeSideBySide(benchmark::State& state, const std::vector<std::string>& first,
+                          const std::string& firstInput, const std::vector<std::string>& second,
+                          const std::string& secondInput) {
+  std::vector<double> firstTimes, secondTimes;
+  SideBySide times;
+  for (auto _ : state) {
+    firstTimes.push_back(Timed(first, firstInput));
+    times.firstPeakKb = std::max(times.firstPeakKb, lastPeakKb);
+    secondTimes.push_back(Timed(second, secondInput));
+    if (firstTimes.back() < 0 || secondTimes.back() < 0) state.SkipWithError("a run failed");
+  }
+  times.firstMs = Median(firstTimes);
+  times.secondMs = Median(secondTimes);
+  return times;
+}
+
 // The answers file and one PNG of the main job, made once.
 const std::string& Prepared() {
   static const std::string answers = [] {
@@ -113,17 +139,10 @@ void BM_MainJobOverFloor(benchmark::State& state) {
   const std::vector<std::string> floor = {
       TRASEU_FLOOR, kDataDir + "/saostele.dat", kWork + "/main.raw", "640",
       "480",        kWork + "/floor.png"};
-  std::vector<double> jobTimes, floorTimes;
-  for (auto _ : state) {
-    jobTimes.push_back(Timed(job, answers));
-    floorTimes.push_back(Timed(floor, ""));
-    if (jobTimes.back() < 0 || floorTimes.back() < 0) state.SkipWithError("a run failed");
-  }
-  const double jobMs = Median(jobTimes);
-  const double floorMs = Median(floorTimes);
-  state.counters["job_ms"] = jobMs;
-  state.counters["floor_ms"] = floorMs;
-  state.counters["job_over_floor"] = floorMs > 0 ? jobMs / floorMs : 0;
+  const SideBySide times = TimeSideBySide(state, job, answers, floor, "");
+  state.counters["job_ms"] = times.firstMs;
+  state.counters["floor_ms"] = times.secondMs;
+  state.counters["job_over_floor"] = times.secondMs > 0 ? times.firstMs / times.secondMs : 0;
 }
 BENCHMARK(BM_MainJobOverFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
@@ -202,20 +221,11 @@ void BM_AgainstPeer(benchmark::State& state) {
     }
     if (which == 3) theirs.insert(theirs.end(), {"--field", "4.7333", "20.15", "1.94", "18.11"});
   }
-  std::vector<double> ourTimes, theirTimes;
-  long peakKb = 0;
-  for (auto _ : state) {
-    ourTimes.push_back(Timed(ours, answers));
-    peakKb = std::max(peakKb, lastPeakKb);
-    theirTimes.push_back(Timed(theirs, ""));
-    if (ourTimes.back() < 0 || theirTimes.back() < 0) state.SkipWithError("a run failed");
-  }
-  const double oursMs = Median(ourTimes);
-  const double theirsMs = Median(theirTimes);
-  state.counters["traseu_ms"] = oursMs;
-  state.counters["peer_ms"] = theirsMs;
-  state.counters["peer_over_traseu"] = oursMs > 0 ? theirsMs / oursMs : 0;
-  state.counters["traseu_peak_kb"] = static_cast<double>(peakKb);
+  const SideBySide times = TimeSideBySide(state, ours, answers, theirs, "");
+  state.counters["traseu_ms"] = times.firstMs;
+  state.counters["peer_ms"] = times.secondMs;
+  state.counters["peer_over_traseu"] = times.firstMs > 0 ? times.secondMs / times.firstMs : 0;
+  state.counters["traseu_peak_kb"] = static_cast<double>(times.firstPeakKb);
 }
 BENCHMARK(BM_AgainstPeer)
     ->Arg(0)
